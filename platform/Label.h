@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QLabel>
+
+// A label whose stored caption may hold carriage returns (code 13); each is
+// shown as a line break. With AutoSize on it sizes itself to its caption.
+class TLabel : public QLabel {
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+    Q_PROPERTY(bool AutoSize READ AutoSize WRITE setAutoSize)
+
+public:
+    explicit TLabel(QWidget *parent = nullptr);
+
+    QString Caption() const { return Stored; }
+    void setCaption(const QString &caption);
+    bool AutoSize() const { return AutoSized; }
+    void setAutoSize(bool on);
+
+private:
+    QString Stored;
+    bool AutoSized = true;
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+#include <optional>
+
+class QLineEdit;
+class QToolButton;
+
+// Reads a spin edit's text as a signed 32-bit number: optional leading
+// blanks (codes 1..32), an optional sign, then ASCII decimal digits, or hex
+// digits after "$", "x" or "0x" (either case), and nothing after. Empty when
+// the text is anything else or the number lies outside the 32-bit range.
+std::optional<std::int32_t> ParseSpinText(QStringView text);
+
+// A single-line edit with small up and down buttons whose value lives only in
+// its text. Reading never clamps; writing clamps unless MinValue == MaxValue.
+class TSpinEdit : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(int MaxValue READ MaxValue WRITE setMaxValue)
+    Q_PROPERTY(int MinValue READ MinValue WRITE setMinValue)
+    Q_PROPERTY(int Value READ Value WRITE setValue)
+
+public:
+    explicit TSpinEdit(QWidget *parent = nullptr);
+
+    // The text as read by ParseSpinText, or MinValue when it is no number.
+    std::int32_t Value() const;
+    // Clamps into [MinValue, MaxValue] (no bound when they are equal) and
+    // shows the result; raises OnChange only when the text changes.
+    void setValue(std::int32_t value);
+
+    std::int32_t MaxValue() const { return Max; }
+    std::int32_t MinValue() const { return Min; }
+    // Only store the bound: text, value and caret stay, no event.
+    void setMaxValue(std::int32_t value) { Max = value; }
+    void setMinValue(std::int32_t value) { Min = value; }
+
+    QString Text() const;
+    QLineEdit *Edit() const { return LineEdit; }
+    QToolButton *UpButton() const { return Up; }
+    QToolButton *DownButton() const { return Down; }
+
+signals:
+    // After every change of the text.
+    void OnChange(QObject *Sender);
+
+private:
+    QLineEdit *LineEdit;
+    QToolButton *Up;
+    QToolButton *Down;
+    std::int32_t Min = 0;
+    std::int32_t Max = 0;
+};
