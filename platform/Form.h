@@ -6,9 +6,14 @@
 // original design's face, which this platform maps to a face of like metrics.
 class TForm : public QWidget {
     Q_OBJECT
+    // The stored font height: negative is the characters' height in pixels.
+    Q_PROPERTY(int FontHeight READ FontHeight WRITE setFontHeight)
 
 public:
     explicit TForm(QWidget *parent = nullptr);
+
+    int FontHeight() const;
+    void setFontHeight(int height);
 
 signals:
     // Raised once the whole form description is loaded.

@@ -8,6 +8,8 @@ class TLabel : public QLabel {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE setAutoSize)
+    // The stored font height: negative is the characters' height in pixels.
+    Q_PROPERTY(int FontHeight READ FontHeight WRITE setFontHeight)
 
 public:
     explicit TLabel(QWidget *parent = nullptr);
@@ -16,6 +18,8 @@ public:
     void setCaption(const QString &caption);
     bool AutoSize() const { return AutoSized; }
     void setAutoSize(bool on);
+    int FontHeight() const;
+    void setFontHeight(int height);
 
 private:
     QString Stored;

@@ -6,9 +6,14 @@
 // width, following the parent when it is resized. Takes no focus.
 class TStaticText : public QLabel {
     Q_OBJECT
+    // The fixed web address this link stands for; never built from input.
+    Q_PROPERTY(QString Address READ Address WRITE setAddress)
 
 public:
     explicit TStaticText(QWidget *parent = nullptr);
+
+    QString Address() const { return Link; }
+    void setAddress(const QString &address) { Link = address; }
 
 signals:
     void OnClick(QObject *Sender);
@@ -20,4 +25,5 @@ protected:
 
 private:
     void AlignToParentBottom();
+    QString Link;
 };

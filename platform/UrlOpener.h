@@ -1,7 +1,8 @@
 #pragma once
 
+class QString;
 class QWidget;
 
-// Opens a fixed web address in the user's browser, on behalf of owner.
+// Opens a web address in the user's browser, on behalf of owner.
 // The outcome is not reported.
-void OpenUrl(QWidget *owner, const char *address);
+void OpenUrl(QWidget *owner, const QString &address);
