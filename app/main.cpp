@@ -1,0 +1,14 @@
+#include "Centring.h"
+#include "ErrorBox.h"
+#include "Form1.h"
+
+#include <QIcon>
+
+int main(int argc, char *argv[])
+{
+    TApplication app(argc, argv);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/combiperm.png")));
+    TForm1 Form1;
+    ShowCentred(Form1);
+    return app.exec();
+}
