@@ -1,0 +1,27 @@
+#include "Form1.h"
+
+#include "UrlOpener.h"
+
+TForm1::TForm1(QWidget *parent) : TForm(parent)
+{
+    setupUi(this);
+    emit OnCreate(this);
+}
+
+void TForm1::FormCreate(QObject *Sender)
+{
+    TranslateList = std::make_unique<TStringList>();
+    NCountChange(Sender);
+}
+
+void TForm1::NCountChange(QObject *)
+{
+    // N as read, not brought into range: it may be mid-typing.
+    RCount->setMaxValue(NCount->Value());
+    NLbl->setCaption(QString::number(NCount->Value()));
+}
+
+void TForm1::StaticText1Click(QObject *)
+{
+    OpenUrl(window(), StaticText1->Address());
+}
