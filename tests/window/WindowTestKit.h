@@ -1,0 +1,82 @@
+#pragma once
+
+// What the window's tests share: a fresh shown window, the user's view of its
+// output, a closer for message boxes, and an independent reference listing.
+
+#include "Form1.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+class QAbstractButton;
+
+// Closes every modal message box as a user would, by pressing Enter, and
+// keeps the text of each so a test can fail on an unexpected one.
+class TModalBoxCloser : public QObject {
+    Q_OBJECT
+
+public:
+    TModalBoxCloser();
+    // The texts seen so far, line breaks as displayed ("\n").
+    QStringList Texts;
+    // Called with each box's text while the box is still open.
+    std::function<void(const QString &)> OnBox;
+
+private:
+    void CloseActiveBox();
+    QTimer Poll;
+};
+
+// A TForm1 shown and active, as after start-up.
+std::unique_ptr<TForm1> ShowNewForm();
+
+// The memo's lines as the user reads them; an empty last line is no line.
+QStringList MemoLines(const TMemo *memo);
+
+// A left click on the button, delivered through the application's event
+// dispatch as a real click is.
+void Click(QAbstractButton *button);
+
+// Sets N, then R, as the program's own writes do (clamped to their bounds).
+void SetSizes(TForm1 &form, std::int32_t n, std::int32_t r);
+
+// The count in a run summary "Count: <n>\rTime: <ms> ms"; -1 when the text
+// has another form.
+std::int64_t SummaryCount(const QString &summary);
+
+enum class TListing { Combinations, Permutations };
+
+// The first `limit` R-combinations or R-permutations of 1..N in lexicographic
+// order, each joined by ",", by plain recursion.
+QStringList ReferenceLines(TListing listing, int n, int r, int limit);
+// C(N, R) or N!/(N - R)!.
+std::int64_t ReferenceCount(TListing listing, int n, int r);
+
+// The worked examples spelled out: C(6, 3) and the 3-permutations of 4.
+extern const QStringList SixChooseThree;
+extern const QStringList FourPermuteThree;
+
+// Columns (button, listing, n, r) and a row for every 1 <= R <= N <= 10 and
+// each of the given run buttons.
+void AddEverySizeRows(std::initializer_list<std::pair<const char *, TListing>> buttons);
+
+// Sets the sizes, clicks the button, and checks the first 1000 lines and the
+// count against the reference listing.
+void CheckListing(TForm1 &form, const QString &button, TListing listing, int n, int r);
+
+// Makes a Qt Test main whose application object is the platform's, so an
+// exception escaping a handler reaches its error box as in the program.
+#define WINDOW_TEST_MAIN(TestClass)                                          \
+    int main(int argc, char **argv)                                          \
+    {                                                                        \
+        TApplication app(argc, argv);                                        \
+        TestClass test;                                                      \
+        return QTest::qExec(&test, argc, argv);                              \
+    }

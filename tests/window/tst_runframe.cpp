@@ -1,0 +1,345 @@
+// The run frame as the user sees it through the four run buttons: inputs read
+// and checked, lines shown, the run timed and summed up.
+
+#include "WindowTestKit.h"
+
+#include "Counter.h"
+#include "Cursor.h"
+#include "ErrorBox.h"
+
+#include <QAbstractButton>
+#include <QLocale>
+#include <QTest>
+
+#include <vector>
+
+namespace {
+
+// What the window looks like at the moment the counter is read.
+struct TSnapshot {
+    TCursor Cursor;
+    int MemoLines;
+    QString Summary;
+};
+
+// A counter whose frequency and readings the test chooses, and which notes
+// what the window looks like whenever it is asked.
+class TFakeCounter : public TCounter {
+public:
+    TFakeCounter(const TForm1 &form, std::int64_t frequency, std::vector<std::int64_t> readings)
+        : Form(form), Freq(frequency), Readings(std::move(readings))
+    {
+    }
+
+    std::int64_t Frequency() const override
+    {
+        Note();
+        return Freq;
+    }
+
+    std::int64_t Reading() const override
+    {
+        Note();
+        return Readings.at(ReadingsTaken++);
+    }
+
+    mutable std::vector<TSnapshot> Seen;
+    mutable std::size_t ReadingsTaken = 0;
+
+private:
+    void Note() const
+    {
+        Seen.push_back({ScreenCursor(), Form.Memo1->LineCount(), Form.CountLbl->Caption()});
+    }
+
+    const TForm1 &Form;
+    std::int64_t Freq;
+    std::vector<std::int64_t> Readings;
+};
+
+const char *const RunButtons[] = {"ComputeCBtn", "ComputePBtn", "TestComboCombosBtn",
+                                  "TestComboPermutesBtn"};
+
+TListing ListingOf(const QString &button)
+{
+    return button.contains("CBtn") || button.contains("Combos") ? TListing::Combinations
+                                                                  : TListing::Permutations;
+}
+
+} // namespace
+
+class TRunFrameTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> Form;
+    std::unique_ptr<TModalBoxCloser> Boxes;
+
+    QAbstractButton *Button(const QString &name) const
+    {
+        return Form->findChild<QAbstractButton *>(name);
+    }
+
+    void AddRowPerButton(const char *what)
+    {
+        for (const char *button : RunButtons)
+            QTest::addRow("%s %s", button, what) << QString(button);
+    }
+
+private slots:
+    void init()
+    {
+        QLocale::setDefault(QLocale::c());
+        Form = ShowNewForm();
+        Boxes = std::make_unique<TModalBoxCloser>();
+    }
+
+    void cleanup()
+    {
+        SetPerformanceCounter(nullptr);
+        Boxes.reset();
+        Form.reset();
+    }
+
+    // The timer starts last in StartRun, with the first line shown and the
+    // hourglass on; it stops first in FinishRun, before the summary.
+    void timedIntervalLiesInsideTheHourglass_data()
+    {
+        QTest::addColumn<QString>("button");
+        AddRowPerButton("6, 3");
+    }
+    void timedIntervalLiesInsideTheHourglass()
+    {
+        QFETCH(QString, button);
+        TFakeCounter counter(*Form, 1000, {5000, 6234});
+        SetPerformanceCounter(&counter);
+        const std::int64_t count = ReferenceCount(ListingOf(button), 6, 3);
+
+        Click(Button(button));
+
+        QCOMPARE(counter.Seen.size(), std::size_t(3));
+        for (const TSnapshot &seen : counter.Seen)
+            QCOMPARE(seen.Cursor, crHourGlass);
+        QCOMPARE(counter.Seen[0].MemoLines, 1);  // frequency, then start
+        QCOMPARE(counter.Seen[1].MemoLines, 1);
+        QCOMPARE(counter.Seen[2].MemoLines, int(count));  // stop
+        QCOMPARE(counter.Seen[2].Summary, QString());
+        QCOMPARE(Form->CountLbl->Caption(), "Count: " + QString::number(count) + "\rTime: 1234 ms");
+        QCOMPARE(ScreenCursor(), crDefault);
+        QCOMPARE(Boxes->Texts, QStringList());
+    }
+
+    void elapsedTime_data()
+    {
+        QTest::addColumn<qint64>("frequency");
+        QTest::addColumn<qint64>("start");
+        QTest::addColumn<qint64>("stop");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("whole milliseconds") << qint64(1000) << qint64(40) << qint64(1040)
+                                            << "Count: 1\rTime: 1000 ms";
+        QTest::newRow("truncated toward zero") << qint64(3) << qint64(0) << qint64(2)
+                                               << "Count: 1\rTime: 666 ms";
+        QTest::newRow("shorter than a millisecond") << qint64(1'000'000) << qint64(7) << qint64(999)
+                                                    << "Count: 1\rTime: 0 ms";
+        QTest::newRow("no high-resolution counter") << qint64(0) << qint64(0) << qint64(0)
+                                                    << "Count: 1\rTime: 0 ms";
+        QTest::newRow("counter wrapped around")
+            << qint64(1000) << std::numeric_limits<qint64>::max() - 499
+            << std::numeric_limits<qint64>::min() + 500 << "Count: 1\rTime: 1000 ms";
+    }
+    void elapsedTime()
+    {
+        QFETCH(qint64, frequency);
+        QFETCH(qint64, start);
+        QFETCH(qint64, stop);
+        QFETCH(QString, summary);
+        TFakeCounter counter(*Form, frequency, {start, stop});
+        SetPerformanceCounter(&counter);
+        SetSizes(*Form, 1, 1);
+
+        Click(Form->ComputePBtn);
+
+        QCOMPARE(Form->CountLbl->Caption(), summary);
+    }
+
+    // The count message and its wait lie before the timed interval.
+    void countMessageComesBeforeTheTimer()
+    {
+        TFakeCounter counter(*Form, 1000, {0, 0});
+        SetPerformanceCounter(&counter);
+        std::size_t readingsWhileShown = 99;
+        Boxes->OnBox = [&](const QString &) { readingsWhileShown = counter.Seen.size(); };
+        Form->TranslateStrings->setText("x y");
+
+        Click(Form->ComputeCBtn);
+
+        QCOMPARE(Boxes->Texts.size(), 1);
+        QCOMPARE(readingsWhileShown, std::size_t(0));
+        QCOMPARE(counter.Seen.size(), std::size_t(3));
+    }
+
+    void displayStrings_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("r");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("messages");
+        const QStringList none;
+        QTest::newRow("one string per number") << "ComputePBtn" << 3 << 2 << "red, green ,blue"
+            << QStringList{"red,green", "red,blue", "green,red", "green,blue", "blue,red", "blue,green"}
+            << none;
+        QTest::newRow("the tenth string stands for 10") << "ComputeCBtn" << 10 << 9 << "a b c d e f g h i j"
+            << QStringList{"a,b,c,d,e,f,g,h,i", "a,b,c,d,e,f,g,h,j", "a,b,c,d,e,f,g,i,j",
+                           "a,b,c,d,e,f,h,i,j", "a,b,c,d,e,g,h,i,j", "a,b,c,d,f,g,h,i,j",
+                           "a,b,c,e,f,g,h,i,j", "a,b,d,e,f,g,h,i,j", "a,c,d,e,f,g,h,i,j",
+                           "b,c,d,e,f,g,h,i,j"}
+            << none;
+        QTest::newRow("an empty string leaves its commas together") << "ComputeCBtn" << 3 << 2 << "a,,c"
+            << QStringList{"a,", "a,c", ",c"} << none;
+        QTest::newRow("a quoted string keeps its comma") << "TestComboCombosBtn" << 3 << 2
+            << "\"x,y\" b \"c d\"" << QStringList{"x,y,b", "x,y,c d", "b,c d"} << none;
+        QTest::newRow("characters beyond ASCII") << "TestComboPermutesBtn" << 2 << 2 << "grün,blå"
+            << QStringList{"grün,blå", "blå,grün"} << none;
+        QTest::newRow("blanks only are no list") << "ComputeCBtn" << 3 << 1 << " \t  "
+            << QStringList{"1", "2", "3"} << none;
+        QTest::newRow("too few strings") << "ComputeCBtn" << 4 << 3 << "red green blue"
+            << QStringList{"1,2,3", "1,2,4", "1,3,4", "2,3,4"}
+            << QStringList{"Translate list must be blank or contain 4 entries.\n"
+                           "Your list has 3 entries.\nList will be ignored"};
+        QTest::newRow("an unquoted two-word string is two") << "TestComboCombosBtn" << 6 << 6
+            << "one,two,three,four,five,six seven" << QStringList{"1,2,3,4,5,6"}
+            << QStringList{"Translate list must be blank or contain 6 entries.\n"
+                           "Your list has 7 entries.\nList will be ignored"};
+    }
+    void displayStrings()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, n);
+        QFETCH(int, r);
+        QFETCH(QString, text);
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, messages);
+        SetSizes(*Form, n, r);
+        Form->TranslateStrings->setText(text);
+
+        Click(Button(button));
+
+        QCOMPARE(MemoLines(Form->Memo1), lines);
+        QCOMPARE(SummaryCount(Form->CountLbl->Caption()), lines.size());
+        QCOMPARE(Boxes->Texts, messages);
+        QCOMPARE(Form->TranslateStrings->text(), text);
+    }
+
+    void firstThousandLinesOnly_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Permutations") << "ComputePBtn";
+        QTest::newRow("Permutations (Test Combo Unit)") << "TestComboPermutesBtn";
+    }
+    void firstThousandLinesOnly()
+    {
+        QFETCH(QString, button);
+        SetSizes(*Form, 7, 5);
+
+        Click(Button(button));
+
+        QCOMPARE(MemoLines(Form->Memo1), ReferenceLines(TListing::Permutations, 7, 5, 1000));
+        QCOMPARE(Form->Memo1->LineCount(), 1000);
+        QCOMPARE(SummaryCount(Form->CountLbl->Caption()), 2520);
+    }
+
+    void summaryOnlyCountsEverySelection_data()
+    {
+        QTest::addColumn<QString>("button");
+        AddRowPerButton("6, 3");
+    }
+    void summaryOnlyCountsEverySelection()
+    {
+        QFETCH(QString, button);
+        Click(Button(button));
+        QVERIFY(Form->Memo1->LineCount() > 0);
+        Form->DisplayGrp->setItemIndex(1);
+
+        Click(Button(button));
+
+        QCOMPARE(Form->Memo1->toPlainText(), QString());
+        QCOMPARE(SummaryCount(Form->CountLbl->Caption()), ReferenceCount(ListingOf(button), 6, 3));
+        QCOMPARE(Boxes->Texts, QStringList());
+    }
+
+    // R is lowered to N silently; the control shows it too.
+    void rAboveNIsLowered_data()
+    {
+        QTest::addColumn<QString>("button");
+        AddRowPerButton("R 6, N 2");
+    }
+    void rAboveNIsLowered()
+    {
+        QFETCH(QString, button);
+        SetSizes(*Form, 6, 6);
+        Form->NCount->setValue(2);
+        QCOMPARE(Form->RCount->Value(), 6);
+
+        Click(Button(button));
+
+        QCOMPARE(Form->RCount->Value(), 2);
+        QCOMPARE(Form->RCount->Text(), "2");
+        QCOMPARE(MemoLines(Form->Memo1), ReferenceLines(ListingOf(button), 2, 2, 1000));
+        QCOMPARE(Boxes->Texts, QStringList());
+    }
+
+    // With N = 1 both of R's bounds are 1, so R's control applies none.
+    void emptySelection_data()
+    {
+        QTest::addColumn<QString>("button");
+        AddRowPerButton("R 0");
+    }
+    void emptySelection()
+    {
+        QFETCH(QString, button);
+        SetSizes(*Form, 1, 1);
+        Form->RCount->setValue(0);
+        QCOMPARE(Form->RCount->Value(), 0);
+
+        Click(Button(button));
+
+        QCOMPARE(MemoLines(Form->Memo1), QStringList{QString()});
+        QCOMPARE(Form->Memo1->LineCount(), 1);
+        QCOMPARE(SummaryCount(Form->CountLbl->Caption()), 1);
+        QCOMPARE(Boxes->Texts, QStringList());
+    }
+
+    // The range error ends the handler in StartRun: the memo is emptied, the
+    // summary and the cursor stay, and the window goes on.
+    void negativeR_data()
+    {
+        QTest::addColumn<QString>("button");
+        AddRowPerButton("R -1");
+    }
+    void negativeR()
+    {
+        QFETCH(QString, button);
+        SetSizes(*Form, 1, 1);
+        Click(Button(button));
+        const QString summary = Form->CountLbl->Caption();
+        QCOMPARE(SummaryCount(summary), 1);
+        Form->RCount->setValue(-1);
+
+        Click(Button(button));
+
+        QCOMPARE(Boxes->Texts, QStringList{"Range check error"});
+        QCOMPARE(Form->Memo1->toPlainText(), QString());
+        QCOMPARE(Form->CountLbl->Caption(), summary);
+        QCOMPARE(ScreenCursor(), crDefault);
+
+        Form->RCount->setValue(1);
+        Click(Button(button));
+        QCOMPARE(MemoLines(Form->Memo1), QStringList{"1"});
+        QCOMPARE(Boxes->Texts.size(), 1);
+    }
+};
+
+WINDOW_TEST_MAIN(TRunFrameTest)
+#include "tst_runframe.moc"
