@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the built program as a user would, on a virtual 1280 x 1024 X display
-# with no window manager; checks where its window appears and its size, takes
-# a screenshot, closes the window like a close box and expects exit code 0.
+# with no window manager; checks where its window appears, its size and icon,
+# takes a screenshot, closes the window like a close box and expects exit code 0.
 # Usage: smoke_xvfb.sh <program> <close-window helper> <screenshot.png>
 set -euo pipefail
 program=$1
@@ -45,6 +45,7 @@ info=$(xwininfo -id "$window")
 field() { sed -n "s/^ *$1: *//p" <<<"$info"; }
 actual="$(field 'Absolute upper-left X') $(field 'Absolute upper-left Y') $(field Width) $(field Height)"
 [ "$actual" = "$expected" ] || fail "window at left top width height $actual, expected $expected"
+xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (128 x 128)' || fail "the window shows no program icon"
 
 sleep 1  # let the first paint land before the screenshot
 /usr/bin/import -window root "$screenshot"
