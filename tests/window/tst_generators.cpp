@@ -3,7 +3,6 @@
 
 #include "WindowTestKit.h"
 
-#include "ErrorBox.h"
 
 #include <QAbstractButton>
 #include <QLocale>

@@ -5,7 +5,6 @@
 #include "WindowTestKit.h"
 
 #include "Cursor.h"
-#include "ErrorBox.h"
 
 #include <QAbstractButton>
 #include <QDesktopServices>

@@ -5,12 +5,13 @@
 
 #include "Counter.h"
 #include "Cursor.h"
-#include "ErrorBox.h"
 
 #include <QAbstractButton>
 #include <QLocale>
 #include <QTest>
 
+#include <limits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -57,14 +58,12 @@ private:
     std::vector<std::int64_t> Readings;
 };
 
-const char *const RunButtons[] = {"ComputeCBtn", "ComputePBtn", "TestComboCombosBtn",
-                                  "TestComboPermutesBtn"};
-
-TListing ListingOf(const QString &button)
-{
-    return button.contains("CBtn") || button.contains("Combos") ? TListing::Combinations
-                                                                  : TListing::Permutations;
-}
+const std::pair<const char *, TListing> RunButtons[] = {
+    {"ComputeCBtn", TListing::Combinations},
+    {"ComputePBtn", TListing::Permutations},
+    {"TestComboCombosBtn", TListing::Combinations},
+    {"TestComboPermutesBtn", TListing::Permutations},
+};
 
 } // namespace
 
@@ -80,10 +79,13 @@ private:
         return Form->findChild<QAbstractButton *>(name);
     }
 
-    void AddRowPerButton(const char *what)
+    // Columns (button, listing) and a row for each run button.
+    static void AddRowPerButton(const char *what)
     {
-        for (const char *button : RunButtons)
-            QTest::addRow("%s %s", button, what) << QString(button);
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<TListing>("listing");
+        for (const auto &[button, listing] : RunButtons)
+            QTest::addRow("%s %s", button, what) << QString(button) << listing;
     }
 
 private slots:
@@ -105,15 +107,15 @@ private slots:
     // hourglass on; it stops first in FinishRun, before the summary.
     void timedIntervalLiesInsideTheHourglass_data()
     {
-        QTest::addColumn<QString>("button");
         AddRowPerButton("6, 3");
     }
     void timedIntervalLiesInsideTheHourglass()
     {
         QFETCH(QString, button);
+        QFETCH(TListing, listing);
         TFakeCounter counter(*Form, 1000, {5000, 6234});
         SetPerformanceCounter(&counter);
-        const std::int64_t count = ReferenceCount(ListingOf(button), 6, 3);
+        const std::int64_t count = ReferenceCount(listing, 6, 3);
 
         Click(Button(button));
 
@@ -252,12 +254,12 @@ private slots:
 
     void summaryOnlyCountsEverySelection_data()
     {
-        QTest::addColumn<QString>("button");
         AddRowPerButton("6, 3");
     }
     void summaryOnlyCountsEverySelection()
     {
         QFETCH(QString, button);
+        QFETCH(TListing, listing);
         Click(Button(button));
         QVERIFY(Form->Memo1->LineCount() > 0);
         Form->DisplayGrp->setItemIndex(1);
@@ -265,19 +267,19 @@ private slots:
         Click(Button(button));
 
         QCOMPARE(Form->Memo1->toPlainText(), QString());
-        QCOMPARE(SummaryCount(Form->CountLbl->Caption()), ReferenceCount(ListingOf(button), 6, 3));
+        QCOMPARE(SummaryCount(Form->CountLbl->Caption()), ReferenceCount(listing, 6, 3));
         QCOMPARE(Boxes->Texts, QStringList());
     }
 
     // R is lowered to N silently; the control shows it too.
     void rAboveNIsLowered_data()
     {
-        QTest::addColumn<QString>("button");
         AddRowPerButton("R 6, N 2");
     }
     void rAboveNIsLowered()
     {
         QFETCH(QString, button);
+        QFETCH(TListing, listing);
         SetSizes(*Form, 6, 6);
         Form->NCount->setValue(2);
         QCOMPARE(Form->RCount->Value(), 6);
@@ -286,14 +288,13 @@ private slots:
 
         QCOMPARE(Form->RCount->Value(), 2);
         QCOMPARE(Form->RCount->Text(), "2");
-        QCOMPARE(MemoLines(Form->Memo1), ReferenceLines(ListingOf(button), 2, 2, 1000));
+        QCOMPARE(MemoLines(Form->Memo1), ReferenceLines(listing, 2, 2, 1000));
         QCOMPARE(Boxes->Texts, QStringList());
     }
 
     // With N = 1 both of R's bounds are 1, so R's control applies none.
     void emptySelection_data()
     {
-        QTest::addColumn<QString>("button");
         AddRowPerButton("R 0");
     }
     void emptySelection()
@@ -315,7 +316,6 @@ private slots:
     // summary and the cursor stay, and the window goes on.
     void negativeR_data()
     {
-        QTest::addColumn<QString>("button");
         AddRowPerButton("R -1");
     }
     void negativeR()
