@@ -21,7 +21,13 @@ public:
     int FontHeight() const;
     void setFontHeight(int height);
 
+protected:
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
 private:
+    // With AutoSize on, resizes to the text keeping the top-left corner.
+    void FitToText();
     QString Stored;
     bool AutoSized = true;
 };

@@ -12,10 +12,14 @@ public:
 
     // O(1): kept up to date on every change of the document.
     int LineCount() const { return Lines; }
+    // Adds the line after the last one, followed by a line break, so the
+    // count grows by one. The scroll bars follow when events are next processed.
     void AppendLine(const QString &line);
     void Clear();
 
 private:
     void CountLines();
+    void RefreshView();
     int Lines = 0;
+    bool ViewRefreshPending = false;
 };

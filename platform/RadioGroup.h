@@ -21,6 +21,7 @@ public:
     void setItemIndex(int index);
 
 private:
+    void UpdateTabStop();
     QButtonGroup *Group;
     QStringList Texts;
     int Index = -1;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+class QFocusEvent;
 class QLineEdit;
 class QToolButton;
 
@@ -45,7 +46,18 @@ signals:
     // After every change of the text.
     void OnChange(QObject *Sender);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    void SetUpStepButton(QToolButton &button, Qt::ArrowType arrow, std::int32_t step);
+    std::int32_t Clamped(std::int32_t value) const;
+    // Writes Value() + step, saturating at the 32-bit limits.
+    void StepBy(std::int32_t step);
+    void EnterFromButton();
+    void WriteBackOnLeaving(const QFocusEvent &event);
+
     QLineEdit *LineEdit;
     QToolButton *Up;
     QToolButton *Down;

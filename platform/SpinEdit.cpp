@@ -1,0 +1,229 @@
+#include "SpinEdit.h"
+
+#include "Beep.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QToolButton>
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+constexpr std::int32_t Increment = 1;
+constexpr int ButtonWidth = 11;  // leaves room for two digits in 33 px
+constexpr int RepeatDelayMs = 400;
+constexpr int RepeatIntervalMs = 100;
+
+bool IsBlank(QChar c)
+{
+    return c.unicode() >= 1 && c.unicode() <= 32;
+}
+
+// The digit's value in the base, or -1; ASCII digits only.
+int DigitValue(QChar c, int base)
+{
+    const char16_t u = c.unicode();
+    int digit = -1;
+    if (u >= u'0' && u <= u'9')
+        digit = u - u'0';
+    else if (u >= u'a' && u <= u'f')
+        digit = u - u'a' + 10;
+    else if (u >= u'A' && u <= u'F')
+        digit = u - u'A' + 10;
+    return digit < base ? digit : -1;
+}
+
+bool IsX(QChar c)
+{
+    return c == u'x' || c == u'X';
+}
+
+// Characters that may be typed: digits, signs, the decimal separator, and
+// control characters (editing keys) except Enter.
+bool MayBeTyped(QChar c)
+{
+    const char16_t u = c.unicode();
+    const bool control = u < 32 || u == 127;
+    return (u >= u'0' && u <= u'9') || u == u'+' || u == u'-'
+        || QLocale().decimalPoint().contains(c) || (control && u != u'\r' && u != u'\n');
+}
+
+bool MayBeTyped(const QString &text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return MayBeTyped(c); });
+}
+
+bool IsRefusedKey(const QKeyEvent &key)
+{
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
+        return true;
+    // Shortcuts such as paste and cut type nothing and are not filtered.
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    return !MayBeTyped(key.text());
+}
+
+}  // namespace
+
+std::optional<std::int32_t> ParseSpinText(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && IsBlank(text[i]))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        negative = text[i++] == u'-';
+    int base = 10;
+    if (i < text.size() && (text[i] == u'$' || IsX(text[i]))) {
+        base = 16;
+        i += 1;
+    } else if (i + 1 < text.size() && text[i] == u'0' && IsX(text[i + 1])) {
+        base = 16;
+        i += 2;
+    }
+    if (i == text.size())
+        return std::nullopt;
+
+    const std::int64_t limit = negative ? -std::int64_t(std::numeric_limits<std::int32_t>::min())
+                                        : std::numeric_limits<std::int32_t>::max();
+    std::int64_t magnitude = 0;
+    for (; i < text.size(); ++i) {
+        const int digit = DigitValue(text[i], base);
+        if (digit < 0)
+            return std::nullopt;
+        magnitude = magnitude * base + digit;
+        if (magnitude > limit)
+            return std::nullopt;
+    }
+    return std::int32_t(negative ? -magnitude : magnitude);
+}
+
+TSpinEdit::TSpinEdit(QWidget *parent)
+    : QWidget(parent),
+      LineEdit(new QLineEdit(QStringLiteral("0"), this)),
+      Up(new QToolButton(this)),
+      Down(new QToolButton(this))
+{
+    // Tab reaches the edit through the control itself (the edit selects its
+    // text when entered by Tab). A click on a button must not focus the
+    // control by the mouse: the press enters it, selecting the text.
+    setFocusPolicy(Qt::TabFocus);
+    setFocusProxy(LineEdit);
+    LineEdit->installEventFilter(this);
+    connect(LineEdit, &QLineEdit::textChanged, this, [this] { emit OnChange(this); });
+    SetUpStepButton(*Up, Qt::UpArrow, Increment);
+    SetUpStepButton(*Down, Qt::DownArrow, -Increment);
+}
+
+void TSpinEdit::SetUpStepButton(QToolButton &button, Qt::ArrowType arrow, std::int32_t step)
+{
+    button.setArrowType(arrow);
+    button.setFocusPolicy(Qt::NoFocus);
+    button.setAutoRepeat(true);
+    button.setAutoRepeatDelay(RepeatDelayMs);
+    button.setAutoRepeatInterval(RepeatIntervalMs);
+    // Entering on the press lets the control left behind write its value
+    // back before any step; the button steps on release and on each repeat.
+    connect(&button, &QToolButton::pressed, this, &TSpinEdit::EnterFromButton);
+    connect(&button, &QToolButton::clicked, this, [this, step] { StepBy(step); });
+}
+
+std::int32_t TSpinEdit::Value() const
+{
+    return ParseSpinText(LineEdit->text()).value_or(Min);
+}
+
+void TSpinEdit::setValue(std::int32_t value)
+{
+    const QString text = QString::number(Clamped(value));
+    if (text != LineEdit->text())
+        LineEdit->setText(text);
+}
+
+QString TSpinEdit::Text() const
+{
+    return LineEdit->text();
+}
+
+std::int32_t TSpinEdit::Clamped(std::int32_t value) const
+{
+    if (Min == Max)
+        return value;
+    return value < Min ? Min : value > Max ? Max : value;
+}
+
+void TSpinEdit::StepBy(std::int32_t step)
+{
+    const std::int64_t next = std::int64_t(Value()) + step;
+    setValue(std::int32_t(std::clamp<std::int64_t>(next, std::numeric_limits<std::int32_t>::min(),
+                                                   std::numeric_limits<std::int32_t>::max())));
+}
+
+void TSpinEdit::EnterFromButton()
+{
+    if (LineEdit->hasFocus())
+        return;
+    LineEdit->setFocus(Qt::OtherFocusReason);
+    LineEdit->selectAll();
+}
+
+// Only a move to another control of this window brings the value into
+// range; a context menu or another window leaves it as typed.
+void TSpinEdit::WriteBackOnLeaving(const QFocusEvent &event)
+{
+    if (event.reason() == Qt::PopupFocusReason || event.reason() == Qt::ActiveWindowFocusReason)
+        return;
+    const QWidget *next = QApplication::focusWidget();
+    if (!next || next->window() != window())
+        return;
+    const std::int32_t value = Value();
+    if (Clamped(value) != value)
+        setValue(value);
+}
+
+bool TSpinEdit::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != LineEdit)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::FocusOut:
+        WriteBackOnLeaving(*static_cast<QFocusEvent *>(event));
+        break;
+    case QEvent::KeyPress: {
+        const auto &key = *static_cast<QKeyEvent *>(event);
+        if (key.key() == Qt::Key_Up || key.key() == Qt::Key_Down) {
+            StepBy(key.key() == Qt::Key_Up ? Increment : -Increment);
+            return true;
+        }
+        if (IsRefusedKey(key)) {
+            SystemBeep();
+            return true;
+        }
+        break;
+    }
+    case QEvent::InputMethod:
+        if (!MayBeTyped(static_cast<QInputMethodEvent *>(event)->commitString())) {
+            SystemBeep();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TSpinEdit::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const int buttonsLeft = width() - ButtonWidth;
+    const int upHeight = height() / 2;
+    LineEdit->setGeometry(0, 0, buttonsLeft, height());
+    Up->setGeometry(buttonsLeft, 0, ButtonWidth, upHeight);
+    Down->setGeometry(buttonsLeft, upHeight, ButtonWidth, height() - upHeight);
+}

@@ -1,0 +1,65 @@
+#include "Button.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <functional>
+
+using TPress = std::function<void(TButton &)>;
+Q_DECLARE_METATYPE(TPress)
+
+class TstButton : public QObject {
+    Q_OBJECT
+
+private slots:
+    void clickedOnce_data();
+    void clickedOnce();
+    void enterElsewhereInADialogDoesNotClick();
+};
+
+void TstButton::clickedOnce_data()
+{
+    QTest::addColumn<TPress>("press");
+    QTest::newRow("mouse") << TPress([](TButton &b) { QTest::mouseClick(&b, Qt::LeftButton); });
+    QTest::newRow("Space") << TPress([](TButton &b) { QTest::keyClick(&b, Qt::Key_Space); });
+    QTest::newRow("Return") << TPress([](TButton &b) { QTest::keyClick(&b, Qt::Key_Return); });
+    QTest::newRow("keypad Enter") << TPress([](TButton &b) {
+        QTest::keyClick(&b, Qt::Key_Enter, Qt::KeypadModifier);
+    });
+}
+
+void TstButton::clickedOnce()
+{
+    QFETCH(TPress, press);
+    QWidget window;
+    auto *button = new TButton(&window);
+    button->setText(QStringLiteral("Combinations"));
+    QList<QObject *> senders;
+    connect(button, &TButton::OnClick, this, [&senders](QObject *sender) { senders.append(sender); });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    button->setFocus();
+    press(*button);
+    QCOMPARE(senders, QList<QObject *>{button});
+}
+
+// A focused line edit's Enter must not reach a button that only once had the focus.
+void TstButton::enterElsewhereInADialogDoesNotClick()
+{
+    QDialog dialog;
+    auto *button = new TButton(&dialog);
+    auto *edit = new QLineEdit(&dialog);
+    edit->move(0, 40);
+    int clicks = 0;
+    connect(button, &TButton::OnClick, this, [&clicks] { ++clicks; });
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    button->setFocus();
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(clicks, 0);
+    QVERIFY(dialog.isVisible());
+}
+
+QTEST_MAIN(TstButton)
+#include "tst_button.moc"

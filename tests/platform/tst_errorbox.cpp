@@ -1,0 +1,118 @@
+#include "AppTitle.h"
+#include "ErrorBox.h"
+#include "WhenModal.h"
+
+#include <QAbstractButton>
+#include <QTest>
+
+namespace {
+
+enum class TThrown { RangeError, StdException, NotAnException };
+
+const QEvent::Type ThrowEvent = QEvent::Type(QEvent::User + 1);
+
+class TThrowingObject : public QObject {
+public:
+    TThrown Kind = TThrown::RangeError;
+    int Handled = 0;
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() != ThrowEvent)
+            return QObject::event(event);
+        ++Handled;
+        switch (Kind) {
+        case TThrown::RangeError:
+            throw ERangeError();
+        case TThrown::StdException:
+            throw std::logic_error("Something went wrong");
+        case TThrown::NotAnException:
+            throw 42;
+        }
+        return true;
+    }
+};
+
+struct TSeenBox {
+    QString Title;
+    QString Text;
+    QStringList Buttons;
+};
+
+void RecordAndCloseNextBox(TSeenBox &seen)
+{
+    WhenModal([&seen](QMessageBox &box) {
+        seen.Title = box.windowTitle();
+        seen.Text = box.text();
+        for (QAbstractButton *button : box.buttons())
+            seen.Buttons.append(button->text());
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(TThrown)
+
+class TstErrorBox : public QObject {
+    Q_OBJECT
+
+private slots:
+    void escapingExceptionShown_data();
+    void escapingExceptionShown();
+    void postedEventThrowsAndProgramGoesOn();
+};
+
+void TstErrorBox::escapingExceptionShown_data()
+{
+    QTest::addColumn<TThrown>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("range error") << TThrown::RangeError << "Range check error";
+    QTest::newRow("std::exception") << TThrown::StdException << "Something went wrong";
+    QTest::newRow("not an exception class") << TThrown::NotAnException << "Unknown error";
+}
+
+void TstErrorBox::escapingExceptionShown()
+{
+    QFETCH(TThrown, kind);
+    QFETCH(QString, message);
+    TThrowingObject receiver;
+    receiver.Kind = kind;
+    TSeenBox seen;
+    RecordAndCloseNextBox(seen);
+    QEvent event(ThrowEvent);
+    QCoreApplication::sendEvent(&receiver, &event);
+    QCOMPARE(receiver.Handled, 1);
+    QCOMPARE(seen.Title, ApplicationTitle());
+    QCOMPARE(seen.Text, message);
+    QCOMPARE(seen.Buttons, QStringList{QStringLiteral("OK")});
+}
+
+// From the event loop, as a click would be: the loop survives and delivers
+// the next event to the same object.
+void TstErrorBox::postedEventThrowsAndProgramGoesOn()
+{
+    TThrowingObject receiver;
+    int boxes = 0;
+    const auto closeBox = [&boxes](QMessageBox &box) {
+        ++boxes;
+        QTest::keyClick(&box, Qt::Key_Escape);
+    };
+    WhenModal(closeBox);
+    QCoreApplication::postEvent(&receiver, new QEvent(ThrowEvent));
+    QTRY_COMPARE(boxes, 1);
+    WhenModal(closeBox);
+    QCoreApplication::postEvent(&receiver, new QEvent(ThrowEvent));
+    QTRY_COMPARE(boxes, 2);
+    QCOMPARE(receiver.Handled, 2);
+}
+
+int main(int argc, char **argv)
+{
+    TApplication app(argc, argv);
+    TstErrorBox test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_errorbox.moc"

@@ -1,0 +1,119 @@
+#include "AppTitle.h"
+#include "MessageBox.h"
+#include "WhenModal.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+struct TSeenBox {
+    QString Title;
+    QString Text;
+    QMessageBox::Icon Icon = QMessageBox::Critical;
+    QStringList Buttons;
+    bool OneButtonIsDefaultAndEscape = false;
+    QRect Frame;
+    QSize TextSize;  // of the label showing the text
+    int TextLineHeight = 0;
+    bool ClosedByKey = false;
+};
+
+// Shows text, records the box as the user sees it, closes it by key.
+TSeenBox ShowAndClose(const QString &text, Qt::Key key)
+{
+    TSeenBox seen;
+    WhenModal([&seen, key](QMessageBox &box) {
+        seen.Title = box.windowTitle();
+        seen.Text = box.text();
+        seen.Icon = box.icon();
+        for (QAbstractButton *button : box.buttons())
+            seen.Buttons.append(button->text());
+        seen.OneButtonIsDefaultAndEscape = box.buttons().size() == 1
+            && box.defaultButton() == static_cast<QAbstractButton *>(box.buttons().front())
+            && box.escapeButton() == box.buttons().front();
+        seen.Frame = box.frameGeometry();
+        for (const QLabel *label : box.findChildren<QLabel *>()) {
+            if (label->text() == box.text()) {
+                seen.TextSize = label->size();
+                seen.TextLineHeight = label->fontMetrics().lineSpacing();
+            }
+        }
+        QTest::keyClick(&box, key);
+        seen.ClosedByKey = !box.isVisible();
+        if (!seen.ClosedByKey)
+            box.done(0);
+    });
+    ShowMessage(text);
+    return seen;
+}
+
+}  // namespace
+
+class TstMessageBox : public QObject {
+    Q_OBJECT
+
+private slots:
+    void closedByKey_data();
+    void closedByKey();
+    void carriageReturnsBreakLines();
+    void longTextWrapsToHalfTheScreen();
+};
+
+void TstMessageBox::closedByKey_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Enter") << Qt::Key_Enter;
+    QTest::newRow("Return") << Qt::Key_Return;
+    QTest::newRow("Esc") << Qt::Key_Escape;
+}
+
+// With the program's window off centre and active, the box still centres
+// on the screen.
+void TstMessageBox::closedByKey()
+{
+    QFETCH(Qt::Key, key);
+    QWidget window;
+    window.setGeometry(0, 0, 200, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const TSeenBox seen = ShowAndClose(QStringLiteral("Hello"), key);
+    QVERIFY(seen.ClosedByKey);
+    QCOMPARE(seen.Title, ApplicationTitle());
+    QCOMPARE(seen.Text, QStringLiteral("Hello"));
+    QCOMPARE(seen.Icon, QMessageBox::NoIcon);
+    QCOMPARE(seen.Buttons, QStringList{QStringLiteral("OK")});
+    QVERIFY(seen.OneButtonIsDefaultAndEscape);
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->geometry().center();
+    QVERIFY2((seen.Frame.center() - screenCentre).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("box at %1,%2 %3x%4")
+                            .arg(seen.Frame.x()).arg(seen.Frame.y())
+                            .arg(seen.Frame.width()).arg(seen.Frame.height())));
+}
+
+void TstMessageBox::carriageReturnsBreakLines()
+{
+    const TSeenBox seen = ShowAndClose(
+        QStringLiteral("Translate list must be blank or contain 6 entries.\r"
+                       "Your list has 3 entries.\rList will be ignored"),
+        Qt::Key_Return);
+    QCOMPARE(seen.Text.split(u'\n'),
+             (QStringList{QStringLiteral("Translate list must be blank or contain 6 entries."),
+                          QStringLiteral("Your list has 3 entries."),
+                          QStringLiteral("List will be ignored")}));
+}
+
+void TstMessageBox::longTextWrapsToHalfTheScreen()
+{
+    const QString longText = QStringLiteral("many words in a row ").repeated(40);
+    const TSeenBox seen = ShowAndClose(longText, Qt::Key_Return);
+    QVERIFY(seen.TextSize.width() <= QGuiApplication::primaryScreen()->geometry().width() / 2);
+    QVERIFY(seen.TextSize.height() >= 3 * seen.TextLineHeight);
+}
+
+QTEST_MAIN(TstMessageBox)
+#include "tst_messagebox.moc"
