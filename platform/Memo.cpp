@@ -37,7 +37,10 @@ void TMemo::AppendLine(const QString &line)
 
 void TMemo::Clear()
 {
-    clear();
+    // Resetting an empty document still costs a relayout; runs empty the
+    // memo inside their timed part.
+    if (!document()->isEmpty())
+        clear();
 }
 
 void TMemo::CountLines()
