@@ -1,11 +1,15 @@
 #include "Button.h"
 
+#include "ErrorBox.h"
+
 #include <QKeyEvent>
 
 TButton::TButton(QWidget *parent) : QPushButton(parent)
 {
     setAutoDefault(false);
-    connect(this, &QPushButton::clicked, this, [this] { emit OnClick(this); });
+    connect(this, &QPushButton::clicked, this, [this] {
+        DispatchEvent([this] { emit OnClick(this); });
+    });
 }
 
 void TButton::keyPressEvent(QKeyEvent *event)

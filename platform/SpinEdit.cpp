@@ -1,6 +1,7 @@
 #include "SpinEdit.h"
 
 #include "Beep.h"
+#include "ErrorBox.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -115,7 +116,9 @@ TSpinEdit::TSpinEdit(QWidget *parent)
     setFocusPolicy(Qt::TabFocus);
     setFocusProxy(LineEdit);
     LineEdit->installEventFilter(this);
-    connect(LineEdit, &QLineEdit::textChanged, this, [this] { emit OnChange(this); });
+    connect(LineEdit, &QLineEdit::textChanged, this, [this] {
+        DispatchEvent([this] { emit OnChange(this); });
+    });
     SetUpStepButton(*Up, Qt::UpArrow, Increment);
     SetUpStepButton(*Down, Qt::DownArrow, -Increment);
 }

@@ -1,5 +1,7 @@
 #include "StaticText.h"
 
+#include "ErrorBox.h"
+
 #include <QEvent>
 #include <QMouseEvent>
 
@@ -33,7 +35,7 @@ void TStaticText::mouseReleaseEvent(QMouseEvent *event)
         return;
     }
     event->accept();
-    emit OnClick(this);
+    DispatchEvent([this] { emit OnClick(this); });
 }
 
 void TStaticText::showEvent(QShowEvent *event)
