@@ -1,5 +1,5 @@
 // Asks an X11 window to close the way a window manager's close box does:
-// a WM_DELETE_WINDOW client message. Usage: CloseWindow <window id>
+// a WM_DELETE_WINDOW client message. Usage: app_close_window <window id>
 #include <X11/Xlib.h>
 
 #include <cstdio>
