@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextBlock>
 
 #include <vector>
 
@@ -37,7 +38,10 @@ std::unique_ptr<TForm1> ShowNewForm()
 
 QStringList MemoLines(const TMemo *memo)
 {
-    QStringList lines = memo->toPlainText().split(u'\n');
+    // Block by block: the plain text would show a no-break space as a blank.
+    QStringList lines;
+    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next())
+        lines.append(block.text());
     if (lines.last().isEmpty())
         lines.removeLast();
     return lines;

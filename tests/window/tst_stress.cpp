@@ -14,7 +14,6 @@
 #include <QLocale>
 #include <QRadioButton>
 #include <QTest>
-#include <QTextBlock>
 
 #include <algorithm>
 #include <random>
@@ -155,18 +154,6 @@ QStringList Displayed(const QStringList &numberLines, const QStringList &names)
     return lines;
 }
 
-// The memo's lines as stored: its plain text would show a no-break space
-// in a display string as a plain one.
-QStringList StoredMemoLines(const TMemo *memo)
-{
-    QStringList lines;
-    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next())
-        lines.append(block.text());
-    if (lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
 QString CountMessage(int n, qsizetype entries)
 {
     return QString("Translate list must be blank or contain %1 entries.\nYour list has %2 entries.\n"
@@ -207,7 +194,7 @@ private:
         if (plan.DisplayItem == 0) {
             QCOMPARE(Form->Memo1->LineCount(), std::min<std::int64_t>(count, 1000));
             const QStringList numberLines = ReferenceLines(plan.Button.Listing, plan.N, r, 1000);
-            QCOMPARE(StoredMemoLines(Form->Memo1),
+            QCOMPARE(MemoLines(Form->Memo1),
                      Displayed(numberLines, onePerNumber ? plan.Entries : QStringList()));
         } else {
             QCOMPARE(Form->Memo1->toPlainText(), QString());
