@@ -124,13 +124,18 @@ const QStringList FourPermuteThree{
     "2,3,1", "2,3,4", "2,4,1", "2,4,3", "3,1,2", "3,1,4", "3,2,1", "3,2,4",
     "3,4,1", "3,4,2", "4,1,2", "4,1,3", "4,2,1", "4,2,3", "4,3,1", "4,3,2"};
 
-void AddEverySizeRows(std::initializer_list<std::pair<const char *, TListing>> buttons)
+const TRunButton RunButtons[4] = {{"ComputeCBtn", TListing::Combinations},
+                                  {"ComputePBtn", TListing::Permutations},
+                                  {"TestComboPermutesBtn", TListing::Permutations},
+                                  {"TestComboCombosBtn", TListing::Combinations}};
+
+void AddEverySizeRows()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<TListing>("listing");
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("r");
-    for (const auto &[button, listing] : buttons) {
+    for (const auto &[button, listing] : RunButtons) {
         for (int n = 1; n <= 10; ++n) {
             for (int r = 1; r <= n; ++r)
                 QTest::addRow("%s N %d R %d", button, n, r) << QString(button) << listing << n << r;

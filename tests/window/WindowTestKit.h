@@ -12,7 +12,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <utility>
 
@@ -54,6 +53,14 @@ std::int64_t SummaryCount(const QString &summary);
 
 enum class TListing { Combinations, Permutations };
 
+// A run button by its object name, with what it lists.
+struct TRunButton {
+    const char *Name;
+    TListing Listing;
+};
+// The four run buttons, in the order of the stored tab order.
+extern const TRunButton RunButtons[4];
+
 // The first `limit` R-combinations or R-permutations of 1..N in lexicographic
 // order, each joined by ",", by plain recursion.
 QStringList ReferenceLines(TListing listing, int n, int r, int limit);
@@ -65,8 +72,8 @@ extern const QStringList SixChooseThree;
 extern const QStringList FourPermuteThree;
 
 // Columns (button, listing, n, r) and a row for every 1 <= R <= N <= 10 and
-// each of the given run buttons.
-void AddEverySizeRows(std::initializer_list<std::pair<const char *, TListing>> buttons);
+// each run button.
+void AddEverySizeRows();
 
 // Sets the sizes, clicks the button, and checks the first 1000 lines and the
 // count against the reference listing.

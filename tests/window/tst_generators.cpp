@@ -64,10 +64,7 @@ private slots:
 
     void everySize_data()
     {
-        AddEverySizeRows({{"ComputeCBtn", TListing::Combinations},
-                          {"TestComboCombosBtn", TListing::Combinations},
-                          {"ComputePBtn", TListing::Permutations},
-                          {"TestComboPermutesBtn", TListing::Permutations}});
+        AddEverySizeRows();
     }
     void everySize()
     {

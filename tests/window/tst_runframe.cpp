@@ -58,13 +58,6 @@ private:
     std::vector<std::int64_t> Readings;
 };
 
-const std::pair<const char *, TListing> RunButtons[] = {
-    {"ComputeCBtn", TListing::Combinations},
-    {"ComputePBtn", TListing::Permutations},
-    {"TestComboCombosBtn", TListing::Combinations},
-    {"TestComboPermutesBtn", TListing::Permutations},
-};
-
 } // namespace
 
 class TRunFrameTest : public QObject {

@@ -24,17 +24,6 @@ constexpr std::mt19937::result_type Seed = 20240611;
 constexpr int Runs = 200;
 constexpr qsizetype LongText = 10'000;
 
-struct TRunButton {
-    const char *Name;
-    TListing Listing;
-};
-
-// In turn, so every button follows every other.
-const TRunButton RunButtons[] = {{"ComputeCBtn", TListing::Combinations},
-                                 {"ComputePBtn", TListing::Permutations},
-                                 {"TestComboCombosBtn", TListing::Combinations},
-                                 {"TestComboPermutesBtn", TListing::Permutations}};
-
 struct TRunPlan {
     int Run;
     TRunButton Button;
