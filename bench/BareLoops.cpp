@@ -55,7 +55,7 @@ std::int64_t BuiltInPermutations(std::int32_t n, std::int32_t r)
     std::vector<std::int32_t> selection = FirstSelection(r);
     // The smallest value above position p's, at most N, that no position
     // left of p holds; every candidate rescans those positions.
-    const auto nextFreeValue = [&](std::int32_t p, std::int32_t &value) {
+    const auto nextFreeValue = [n, &selection](std::int32_t p, std::int32_t &value) {
         if (selection[p] >= n)
             return false;
         std::int32_t candidate = selection[p];
@@ -63,8 +63,12 @@ std::int64_t BuiltInPermutations(std::int32_t n, std::int32_t r)
         while (!found && candidate < n) {
             ++candidate;
             found = true;
-            for (std::int32_t left = 0; left < p && found; ++left)
-                found = selection[left] != candidate;
+            for (std::int32_t left = 0; left < p; ++left) {
+                if (selection[left] == candidate) {
+                    found = false;
+                    break;
+                }
+            }
         }
         if (found)
             value = candidate;
