@@ -41,11 +41,26 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | hea
     || fail "no window titled \"$title\" appeared"
 [ "$(xdotool getwindowpid "$window")" = "$app_pid" ] || fail "the window belongs to another process"
 
-info=$(xwininfo -id "$window")
-field() { sed -n "s/^ *$1: *//p" <<<"$info"; }
-actual="$(field 'Absolute upper-left X') $(field 'Absolute upper-left Y') $(field Width) $(field Height)"
-[ "$actual" = "$expected" ] || fail "window at left top width height $actual, expected $expected"
-xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (128 x 128)' || fail "the window shows no program icon"
+# The window may be mapped before its geometry and properties have all been
+# set, so each check gets a few seconds to come true.
+eventually() {
+    for _ in $(seq 50); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    "$@"
+}
+geometry() {
+    local info
+    info=$(xwininfo -id "$window")
+    field() { sed -n "s/^ *$1: *//p" <<<"$info"; }
+    actual="$(field 'Absolute upper-left X') $(field 'Absolute upper-left Y') $(field Width) $(field Height)"
+}
+centred() { geometry && [ "$actual" = "$expected" ]; }
+has_icon() { xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (128 x 128)'; }
+
+eventually centred || fail "window at left top width height $actual, expected $expected"
+eventually has_icon || fail "the window shows no program icon"
 
 sleep 1  # let the first paint land before the screenshot
 /usr/bin/import -window root "$screenshot"
