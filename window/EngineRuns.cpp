@@ -6,6 +6,8 @@
 #include "CountCheck.h"
 #include "MessageBox.h"
 
+#include <algorithm>
+
 template <bool (TComboSet::*Advance)()>
 void TForm1::EngineRun(TComboKind kind)
 {
@@ -15,8 +17,8 @@ void TForm1::EngineRun(TComboKind kind)
     Produced = 0;
     ComboSet.Setup(static_cast<std::uint16_t>(R), static_cast<std::uint16_t>(N), kind);
     while ((ComboSet.*Advance)()) {
-        for (std::int32_t k = 0; k < R; ++k)
-            Selection[k] = ComboSet.Selected[k + 1];
+        // Engine position k + 1 is window position k.
+        std::copy_n(ComboSet.Selected + 1, R, Selection.begin());
         ShowSelection();
     }
     FinishRun();

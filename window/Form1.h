@@ -35,9 +35,20 @@ private:
     void StartRun();
     void ShowSelection();
     void FinishRun();
+    void AppendSelectionLine();
 
     // Both engine runs: Advance is ComboSet's next-selection operation,
     // fixed at compile time so each selection costs a direct call.
     template <bool (TComboSet::*Advance)()>
     void EngineRun(TComboKind kind);
 };
+
+// The hot path: called for every selection of a run, up to 3,628,800 times,
+// so it is inlined into the generators' loops. The cheap display-mode and
+// line-cap tests come before any text is built.
+inline void TForm1::ShowSelection()
+{
+    if (DisplayGrp->ItemIndex() == 0 && Memo1->LineCount() < 1000)
+        AppendSelectionLine();
+    ++Produced;
+}

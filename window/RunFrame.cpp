@@ -67,13 +67,9 @@ void TForm1::StartRun()
     StartTime = PerformanceCounter().Reading();
 }
 
-// The hot path: called for every selection of a run, up to 3,628,800 times.
-// The cheap display-mode and line-cap tests come before any text is built.
-void TForm1::ShowSelection()
+void TForm1::AppendSelectionLine()
 {
-    if (DisplayGrp->ItemIndex() == 0 && Memo1->LineCount() < 1000)
-        Memo1->AppendLine(SelectionLine(Selection, *TranslateList));
-    ++Produced;
+    Memo1->AppendLine(SelectionLine(Selection, *TranslateList));
 }
 
 void TForm1::FinishRun()
