@@ -1,4 +1,6 @@
 #include "Button.h"
+#include "ErrorBox.h"
+#include "WhenModal.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -15,6 +17,8 @@ private slots:
     void clickedOnce_data();
     void clickedOnce();
     void enterElsewhereInADialogDoesNotClick();
+    void handlerErrorStopsAtTheButton_data();
+    void handlerErrorStopsAtTheButton();
 };
 
 void TstButton::clickedOnce_data()
@@ -59,6 +63,38 @@ void TstButton::enterElsewhereInADialogDoesNotClick()
     QTest::keyClick(edit, Qt::Key_Return);
     QCOMPARE(clicks, 0);
     QVERIFY(dialog.isVisible());
+}
+
+void TstButton::handlerErrorStopsAtTheButton_data()
+{
+    clickedOnce_data();
+}
+
+// The error is shown and goes no further: this test's application object is
+// Qt's own, which would not survive an exception reaching the widget code.
+void TstButton::handlerErrorStopsAtTheButton()
+{
+    QFETCH(TPress, press);
+    QWidget window;
+    auto *button = new TButton(&window);
+    int clicks = 0;
+    connect(button, &TButton::OnClick, this, [&clicks] {
+        if (++clicks == 1)
+            throw ERangeError();
+    });
+    QStringList boxes;
+    WhenModal([&boxes](QMessageBox &box) {
+        boxes.append(box.text());
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    button->setFocus();
+    press(*button);
+    QCOMPARE(boxes, QStringList{QStringLiteral("Range check error")});
+    QVERIFY(!button->isDown());
+    press(*button);
+    QCOMPARE(clicks, 2);
 }
 
 QTEST_MAIN(TstButton)
