@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLocale>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTest>
@@ -34,6 +35,24 @@ std::unique_ptr<TForm1> ShowNewForm()
     if (!QTest::qWaitForWindowActive(form.get()))
         qWarning("the window did not become active");
     return form;
+}
+
+void TWindowTest::OpenWindow()
+{
+    QLocale::setDefault(QLocale::c());
+    Form = ShowNewForm();
+    Boxes = std::make_unique<TModalBoxCloser>();
+}
+
+void TWindowTest::CloseWindow()
+{
+    Boxes.reset();
+    Form.reset();
+}
+
+QAbstractButton *TWindowTest::Button(const QString &name) const
+{
+    return Form->findChild<QAbstractButton *>(name);
 }
 
 QStringList MemoLines(const TMemo *memo)

@@ -37,6 +37,21 @@ private:
 // A TForm1 shown and active, as after start-up.
 std::unique_ptr<TForm1> ShowNewForm();
 
+// Base of the window's test classes: a window and a closer for its boxes.
+class TWindowTest : public QObject {
+    Q_OBJECT
+
+protected:
+    std::unique_ptr<TForm1> Form;
+    std::unique_ptr<TModalBoxCloser> Boxes;
+
+    // From init(): pins the C locale, shows a new window, starts closing boxes.
+    void OpenWindow();
+    // From cleanup().
+    void CloseWindow();
+    QAbstractButton *Button(const QString &name) const;
+};
+
 // The memo's lines as the user reads them; an empty last line is no line.
 QStringList MemoLines(const TMemo *memo);
 

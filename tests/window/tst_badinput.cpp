@@ -24,21 +24,13 @@ int Beeps = 0;
 
 } // namespace
 
-class TBadInputTest : public QObject {
+class TBadInputTest : public TWindowTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> Form;
-    std::unique_ptr<TModalBoxCloser> Boxes;
-
     TSpinEdit *Field(const QString &name) const
     {
         return name == "N" ? Form->NCount : Form->RCount;
-    }
-
-    QAbstractButton *Button(const QString &name) const
-    {
-        return Form->findChild<QAbstractButton *>(name);
     }
 
     // Sizes typed afresh, no display strings, and a run of the same button:
@@ -61,17 +53,14 @@ private:
 private slots:
     void init()
     {
-        QLocale::setDefault(QLocale::c());
         Beeps = 0;
         SetBeepFunction([] { ++Beeps; });
-        Form = ShowNewForm();
-        Boxes = std::make_unique<TModalBoxCloser>();
+        OpenWindow();
     }
 
     void cleanup()
     {
-        Boxes.reset();
-        Form.reset();
+        CloseWindow();
         SetBeepFunction(nullptr);
     }
 

@@ -8,12 +8,8 @@
 #include <QLocale>
 #include <QTest>
 
-class TGeneratorsTest : public QObject {
+class TGeneratorsTest : public TWindowTest {
     Q_OBJECT
-
-private:
-    std::unique_ptr<TForm1> Form;
-    std::unique_ptr<TModalBoxCloser> Boxes;
 
 private slots:
     void initTestCase()
@@ -56,7 +52,7 @@ private slots:
         QFETCH(QStringList, lines);
         SetSizes(*Form, n, r);
 
-        Click(Form->findChild<QAbstractButton *>(button));
+        Click(Button(button));
 
         QCOMPARE(MemoLines(Form->Memo1), lines);
         QCOMPARE(SummaryCount(Form->CountLbl->Caption()), lines.size());

@@ -69,13 +69,10 @@ int Advance(const QWidget *control, const QString &text)
 
 } // namespace
 
-class TMainWindowTest : public QObject {
+class TMainWindowTest : public TWindowTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> Form;
-    std::unique_ptr<TModalBoxCloser> Boxes;
-
     QWidget *Control(const QString &name) const
     {
         return Form->ClientArea->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
@@ -96,16 +93,13 @@ private:
 private slots:
     void init()
     {
-        QLocale::setDefault(QLocale::c());
-        Form = ShowNewForm();
-        Boxes = std::make_unique<TModalBoxCloser>();
+        OpenWindow();
     }
 
     void cleanup()
     {
         QCOMPARE(Boxes->Texts, QStringList());
-        Boxes.reset();
-        Form.reset();
+        CloseWindow();
     }
 
     // A misspelt handler or signal in the stored form shows only as a

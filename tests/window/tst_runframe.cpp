@@ -60,18 +60,10 @@ private:
 
 } // namespace
 
-class TRunFrameTest : public QObject {
+class TRunFrameTest : public TWindowTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> Form;
-    std::unique_ptr<TModalBoxCloser> Boxes;
-
-    QAbstractButton *Button(const QString &name) const
-    {
-        return Form->findChild<QAbstractButton *>(name);
-    }
-
     // Columns (button, listing) and a row for each run button.
     static void AddRowPerButton(const char *what)
     {
@@ -84,16 +76,13 @@ private:
 private slots:
     void init()
     {
-        QLocale::setDefault(QLocale::c());
-        Form = ShowNewForm();
-        Boxes = std::make_unique<TModalBoxCloser>();
+        OpenWindow();
     }
 
     void cleanup()
     {
         SetPerformanceCounter(nullptr);
-        Boxes.reset();
-        Form.reset();
+        CloseWindow();
     }
 
     // The timer starts last in StartRun, with the first line shown and the

@@ -153,13 +153,10 @@ QString CountMessage(int n, qsizetype entries)
 
 } // namespace
 
-class TStressTest : public QObject {
+class TStressTest : public TWindowTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> Form;
-    std::unique_ptr<TModalBoxCloser> Boxes;
-
     void EnterInputs(const TRunPlan &plan)
     {
         QTest::mouseClick(Form->DisplayGrp->findChildren<QRadioButton *>().at(plan.DisplayItem),
@@ -196,16 +193,10 @@ private:
 private slots:
     void init()
     {
-        QLocale::setDefault(QLocale::c());
-        Form = ShowNewForm();
-        Boxes = std::make_unique<TModalBoxCloser>();
+        OpenWindow();
     }
 
-    void cleanup()
-    {
-        Boxes.reset();
-        Form.reset();
-    }
+    void cleanup() { CloseWindow(); }
 
     void twoHundredRunsInARow()
     {
@@ -217,7 +208,7 @@ private slots:
             // R as its field holds it once left; the run lowers it to N.
             const int r = std::min(Form->RCount->Value(), plan.N);
 
-            Click(Form->findChild<QAbstractButton *>(plan.Button.Name));
+            Click(Button(plan.Button.Name));
 
             CheckRun(plan, r);
             if (QTest::currentTestFailed()) {
