@@ -1,9 +1,11 @@
 #include "BareLoops.h"
 
+#include "CombinationSuccessor.h"
 #include "Combo.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <numeric>
 #include <vector>
 
@@ -103,12 +105,7 @@ std::int64_t BuiltInCombinations(std::int32_t n, std::int32_t r)
 
     std::int64_t produced = 1;
     for (std::int64_t step = 1; step < total; ++step) {
-        std::int32_t i = r - 1;
-        while (selection[i] >= n - r + i + 1)
-            --i;
-        ++selection[i];
-        for (std::int32_t j = i + 1; j < r; ++j)
-            selection[j] = selection[j - 1] + 1;
+        AdvanceCombination(selection, n, r);
         ++produced;
     }
     KeepResult(selection);

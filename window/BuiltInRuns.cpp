@@ -3,20 +3,7 @@
 
 #include "Form1.h"
 
-namespace {
-
-// The lexicographically next R-combination of 1..N; never called on the last.
-void AdvanceCombination(std::vector<std::int32_t> &selection, std::int32_t n, std::int32_t r)
-{
-    std::int32_t i = r - 1;
-    while (selection[i] >= n - r + i + 1)
-        --i;
-    ++selection[i];
-    for (std::int32_t j = i + 1; j < r; ++j)
-        selection[j] = selection[j - 1] + 1;
-}
-
-} // namespace
+#include "CombinationSuccessor.h"
 
 void TForm1::ComputeCBtnClick(QObject *)
 {
