@@ -11,12 +11,6 @@
 
 namespace {
 
-// A widget's rectangle in the window's client coordinates.
-QRect InClient(const QWidget *widget, const TForm1 &form)
-{
-    return {widget->mapTo(&form, QPoint(0, 0)), widget->size()};
-}
-
 enum class TFocusMove { Tab, Click };
 
 } // namespace
@@ -153,7 +147,7 @@ private slots:
         ResizeClient({500, 400});
         QLineEdit *edit = Form->TranslateStrings;
         if (move == TFocusMove::Tab) {
-            Form->DisplayGrp->setFocus(Qt::OtherFocusReason);
+            Form->DisplayGrp->setFocus(Qt::OtherFocusReason);  // just before it in the tab order
             QVERIFY(!InClient(edit, *Form).intersects(Visible()));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         } else {

@@ -67,12 +67,6 @@ int Advance(const QWidget *control, const QString &text)
     return QFontMetrics(control->font()).horizontalAdvance(text);
 }
 
-// A control's rectangle in the window's client coordinates.
-QRect InClient(const QWidget *control, const TForm1 &form)
-{
-    return {control->mapTo(&form, QPoint(0, 0)), control->size()};
-}
-
 } // namespace
 
 class TMainWindowTest : public TWindowTest {
