@@ -2,29 +2,22 @@
 
 #include "FontHeight.h"
 
+#include <QEvent>
 #include <QFont>
-#include <mutex>
 
 namespace {
 
-// The design's face is not installed here. The stored widths were laid out
-// for its narrow metrics, which the narrow Liberation face matches at the
-// stated pixel heights; a normal-width sans would overflow them.
-void RegisterDesignFace()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"),
-                                  QStringLiteral("Liberation Sans Narrow"));
-    });
-}
+// The design's face is not installed here. The stored widths of the labels
+// that size themselves are their texts' widths in it, which Liberation Sans
+// narrowed to 94 % matches within 2 %; the narrow Liberation face falls
+// 11-14 % short of them, the plain one runs 4-8 % over.
+const QString DesignFace = QStringLiteral("MS Sans Serif");
+const QString StandInFace = QStringLiteral("Liberation Sans");
+constexpr int StandInStretch = 94;  // absolute: it would widen a narrow face
 
 }  // namespace
 
-TForm::TForm(QWidget *parent) : QWidget(parent)
-{
-    RegisterDesignFace();
-}
+TForm::TForm(QWidget *parent) : QWidget(parent) {}
 
 int TForm::FontHeight() const
 {
@@ -34,4 +27,15 @@ int TForm::FontHeight() const
 void TForm::setFontHeight(int height)
 {
     SetFontHeight(*this, height);
+}
+
+void TForm::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange && font().family() == DesignFace) {
+        QFont standIn = font();
+        standIn.setFamilies({StandInFace});
+        standIn.setStretch(StandInStretch);
+        setFont(standIn);  // raises one more FontChange, for the stand-in
+    }
 }

@@ -3,7 +3,8 @@
 #include <QWidget>
 
 // Base of a window loaded from a stored form description. Its fonts name the
-// original design's face, which this platform maps to a face of like metrics.
+// original design's face, which this platform shows in a stand-in face of
+// like text widths.
 class TForm : public QWidget {
     Q_OBJECT
     // The stored font height: negative is the characters' height in pixels.
@@ -18,4 +19,8 @@ public:
 signals:
     // Raised once the whole form description is loaded.
     void OnCreate(QObject *Sender);
+
+protected:
+    // A font naming the design's face is replaced by the stand-in.
+    void changeEvent(QEvent *event) override;
 };

@@ -6,7 +6,11 @@
 
 TRadioGroup::TRadioGroup(QWidget *parent) : QGroupBox(parent), Group(new QButtonGroup(this))
 {
-    new QVBoxLayout(this);
+    auto *column = new QVBoxLayout(this);
+    // The design's items run almost the group's full width: the style's
+    // inset would clip "Summary only (for timing studies)".
+    const QMargins inset = column->contentsMargins();
+    column->setContentsMargins(6, inset.top(), 2, inset.bottom());
     connect(Group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked)
             Index = id;

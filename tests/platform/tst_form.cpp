@@ -1,3 +1,4 @@
+#include "DesignFontWindow.h"
 #include "Form.h"
 #include "Label.h"
 
@@ -8,29 +9,40 @@ class TstForm : public QObject {
     Q_OBJECT
 
 private slots:
-    void designFaceFallsBackToNarrowFace();
+    void designFaceShowsInItsNarrowedStandIn();
+    void otherFacesKeepTheirWidth();
     void fontHeight_data();
     void fontHeight();
     void fontInPointsReportsShownPixels();
 };
 
-// The window stores the design's face by name; children inherit the form's font.
-void TstForm::designFaceFallsBackToNarrowFace()
+// The window stores the design's face by name; children inherit the
+// stand-in the form shows instead, narrowed to the design's text widths.
+void TstForm::designFaceShowsInItsNarrowedStandIn()
 {
-    TForm form;
-    QFont design;
-    design.setFamilies({QStringLiteral("MS Sans Serif")});
-    form.setFont(design);
-    form.setFontHeight(-14);
-    auto *label = new TLabel(&form);
+    const std::unique_ptr<TForm> form = NewDesignFontWindow();
+    auto *label = new TLabel(form.get());
     label->setFontHeight(-17);
 
-    const QFontInfo formFace(form.font());
-    QCOMPARE(formFace.family(), QStringLiteral("Liberation Sans Narrow"));
+    const QFontInfo formFace(form->font());
+    QCOMPARE(formFace.family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(formFace.pixelSize(), 14);
+    QCOMPARE(form->font().stretch(), 94);
     const QFontInfo labelFace(label->font());
-    QCOMPARE(labelFace.family(), QStringLiteral("Liberation Sans Narrow"));
+    QCOMPARE(labelFace.family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(labelFace.pixelSize(), 17);
+    QCOMPARE(label->font().stretch(), 94);
+}
+
+// A stretch is absolute: given to a narrow face it would widen it.
+void TstForm::otherFacesKeepTheirWidth()
+{
+    TForm form;
+    QFont narrow;
+    narrow.setFamilies({QStringLiteral("Liberation Sans Narrow")});
+    form.setFont(narrow);
+    QCOMPARE(form.font().family(), QStringLiteral("Liberation Sans Narrow"));
+    QCOMPARE(form.font().stretch(), int(QFont::AnyStretch));
 }
 
 void TstForm::fontHeight_data()

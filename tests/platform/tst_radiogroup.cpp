@@ -1,3 +1,4 @@
+#include "DesignFontWindow.h"
 #include "RadioGroup.h"
 
 #include <QLineEdit>
@@ -37,11 +38,7 @@ private:
 
 void TstRadioGroup::init()
 {
-    Window = std::make_unique<QWidget>();
-    QFont design;
-    design.setFamilies({QStringLiteral("Liberation Sans Narrow")});
-    design.setPixelSize(14);
-    Window->setFont(design);
+    Window = NewDesignFontWindow();
     Window->resize(300, 260);
     Before = new QLineEdit(Window.get());
     Before->setGeometry(16, 10, 100, 24);

@@ -1,4 +1,5 @@
 #include "Beep.h"
+#include "DesignFontWindow.h"
 #include "SpinEdit.h"
 
 #include <QClipboard>
@@ -82,11 +83,7 @@ void TstSpinEdit::init()
     Beeps = 0;
     SetBeepFunction([] { ++Beeps; });
 
-    Window = std::make_unique<QWidget>();
-    QFont design;
-    design.setFamilies({QStringLiteral("Liberation Sans Narrow")});
-    design.setPixelSize(14);
-    Window->setFont(design);
+    Window = NewDesignFontWindow();
     Window->resize(240, 80);
     Before = new QLineEdit(Window.get());
     Before->setGeometry(100, 40, 80, 24);
@@ -492,7 +489,7 @@ void TstSpinEdit::clickIntoTextKeepsCaret()
 // caret after it, the edit must not have scrolled its start out of view.
 void TstSpinEdit::twoDigitsShowWhole()
 {
-    QCOMPARE(QFontInfo(Edit()->font()).family(), QStringLiteral("Liberation Sans Narrow"));
+    QCOMPARE(QFontInfo(Edit()->font()).family(), QStringLiteral("Liberation Sans"));
     const auto textStart = [this](std::int32_t value) {
         Spin->setValue(value);
         Edit()->selectAll();  // anchor before the text, caret after it

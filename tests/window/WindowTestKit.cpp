@@ -55,6 +55,11 @@ QAbstractButton *TWindowTest::Button(const QString &name) const
     return Form->findChild<QAbstractButton *>(name);
 }
 
+QRect InClient(const QWidget *control, const TForm1 &form)
+{
+    return {control->mapTo(&form, QPoint(0, 0)), control->size()};
+}
+
 QStringList MemoLines(const TMemo *memo)
 {
     // Block by block: the plain text would show a no-break space as a blank.

@@ -52,6 +52,9 @@ protected:
     QAbstractButton *Button(const QString &name) const;
 };
 
+// A control's rectangle in the window's client coordinates.
+QRect InClient(const QWidget *control, const TForm1 &form);
+
 // The memo's lines as the user reads them; an empty last line is no line.
 QStringList MemoLines(const TMemo *memo);
 

@@ -75,7 +75,7 @@ class TMainWindowTest : public TWindowTest {
 private:
     QWidget *Control(const QString &name) const
     {
-        return Form->ClientArea->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
+        return Form->findChild<QWidget *>(name);
     }
 
     void TypeIntoN(const QString &keys)
@@ -114,7 +114,7 @@ private slots:
     void initialState()
     {
         QCOMPARE(Form->windowTitle(), "Combinations and Permutations");
-        QCOMPARE(Form->size(), QSize(792, 573));
+        QCOMPARE(Form->size(), QSize(800, 600));
         QCOMPARE(Form->NCount->Text(), "6");
         QCOMPARE(Form->RCount->Text(), "3");
         QCOMPARE(Form->RCount->MaxValue(), 6);
@@ -171,6 +171,7 @@ private slots:
         QCOMPARE(ShownText(control), text);
     }
 
+    // The link stays outside the scrolled content.
     void creationOrder()
     {
         QStringList created;
@@ -179,17 +180,17 @@ private slots:
         QCOMPARE(created, (QStringList{"Label2", "Label3", "CountLbl", "NLbl", "Label1", "Label4",
                                        "Label5", "ComputeCBtn", "ComputePBtn", "TestComboPermutesBtn",
                                        "TestComboCombosBtn", "DisplayGrp", "TranslateStrings", "Memo1",
-                                       "RCount", "NCount", "StaticText1"}));
+                                       "RCount", "NCount"}));
     }
 
     void storedSettings()
     {
-        QCOMPARE(QFontInfo(Form->font()).family(), "Liberation Sans Narrow");
+        QCOMPARE(QFontInfo(Form->font()).family(), "Liberation Sans");
         QCOMPARE(Form->font().pixelSize(), 14);
         QCOMPARE(Form->Label1->font().pixelSize(), 14);
         QCOMPARE(Form->Label2->font().pixelSize(), 17);
         QCOMPARE(Form->Label3->font().pixelSize(), 17);
-        QCOMPARE(QFontInfo(Form->Label2->font()).family(), "Liberation Sans Narrow");
+        QCOMPARE(QFontInfo(Form->Label2->font()).family(), "Liberation Sans");
 
         QVERIFY(!Form->CountLbl->AutoSize());
         QVERIFY(Form->CountLbl->wordWrap());
@@ -217,32 +218,55 @@ private slots:
         QVERIFY(link->font().bold());
         QVERIFY(link->font().underline());
         QCOMPARE(link->font().pixelSize(), 14);
-        QCOMPARE(QFontInfo(link->font()).family(), "Liberation Sans Narrow");
+        QCOMPARE(QFontInfo(link->font()).family(), "Liberation Sans");
         QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(link->alignment(), Qt::AlignCenter);
         QCOMPARE(link->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(link->geometry(), QRect(0, 553, 792, 20));
+        QCOMPARE(InClient(link, *Form), QRect(0, 580, 800, 20));
     }
 
-    // With the narrow fallback face every text shows whole within the stored
-    // widths, and the sentence's pieces stay clear of each other.
+    // The labels that size themselves show about as wide as the design
+    // stored them, each text whole and clear of the control after it.
+    void labelsShowAtTheirStoredWidths_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("endsBy");
+        QTest::newRow("Label1 leaves room before N") << "Label1" << 346 << 526;
+        QTest::newRow("Label4 ends within the controls' width") << "Label4" << 226 << 770;
+        QTest::newRow("Label5 ends within the controls' width") << "Label5" << 108 << 770;
+        QTest::newRow("Label2 ends before R") << "Label2" << 87 << 152;
+        QTest::newRow("Label3 ends before the memo") << "Label3" << 61 << 296;
+    }
+    void labelsShowAtTheirStoredWidths()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, stored);
+        QFETCH(int, endsBy);
+        const QWidget *label = Control(name);
+
+        const int shown = label->width();
+        QVERIFY2(qAbs(shown - stored) * 100 <= 3 * stored,
+                 qPrintable(QString("shown %1 px wide, stored %2 px").arg(shown).arg(stored)));
+        QVERIFY2(label->x() + shown <= endsBy,
+                 qPrintable(QString("ends at %1").arg(label->x() + shown)));
+        QVERIFY2(shown >= Advance(label, ShownText(label)),
+                 qPrintable(QString("text %1 px wide").arg(Advance(label, ShownText(label)))));
+    }
+
+    // Every other text shows whole within its stored place.
     void textsFitTheirStoredPlaces_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("stored");
         auto row = [](const char *name, QRect stored) { QTest::newRow(name) << QString(name) << stored; };
-        row("Label2", {61, 25, 87, 20});
-        row("Label3", {194, 25, 61, 20});
         row("NLbl", {528, 448, 16, 16});  // up to Label4
-        row("Label1", {176, 448, 346, 16});
-        row("Label4", {544, 448, 226, 16});
-        row("Label5", {176, 464, 108, 16});
         row("ComputeCBtn", {20, 260, 237, 30});
         row("ComputePBtn", {20, 202, 237, 31});
         row("TestComboPermutesBtn", {24, 320, 233, 33});
         row("TestComboCombosBtn", {24, 384, 233, 33});
-        row("StaticText1", {0, 553, 792, 20});
+        row("StaticText1", {0, 580, 800, 20});
     }
     void textsFitTheirStoredPlaces()
     {
@@ -262,7 +286,7 @@ private slots:
             QVERIFY(Advance(button, text) <= contents.width());
             QVERIFY(QFontMetrics(button->font()).height() <= contents.height());
         } else {
-            QVERIFY(stored.contains(control->geometry()));
+            QVERIFY(stored.contains(InClient(control, *Form)));
             QVERIFY(control->width() >= Advance(control, text));
             QVERIFY(control->height() >= QFontMetrics(control->font()).height());
         }
@@ -306,7 +330,7 @@ private slots:
     {
         const QRect button = Form->ComputeCBtn->geometry();
         Form->resize(1000, 700);
-        QTRY_COMPARE(Form->StaticText1->geometry(), QRect(0, 680, 1000, 20));
+        QTRY_COMPARE(InClient(Form->StaticText1, *Form), QRect(0, 680, 1000, 20));
         QCOMPARE(Form->ComputeCBtn->geometry(), button);
         QVERIFY(!Form->ClientScroller->horizontalScrollBar()->isVisible());
         QVERIFY(!Form->ClientScroller->verticalScrollBar()->isVisible());
@@ -314,8 +338,9 @@ private slots:
         Form->resize(600, 400);
         QTRY_VERIFY(Form->ClientScroller->horizontalScrollBar()->isVisible());
         QVERIFY(Form->ClientScroller->verticalScrollBar()->isVisible());
-        QCOMPARE(Form->ClientArea->size(), QSize(792, 573));
-        QCOMPARE(Form->StaticText1->geometry(), QRect(0, 553, 792, 20));
+        QCOMPARE(Form->ClientArea->size(), QSize(770, 512));
+        const QSize visible = Form->ClientScroller->viewport()->size();
+        QCOMPARE(InClient(Form->StaticText1, *Form), QRect(0, visible.height(), visible.width(), 20));
         QCOMPARE(Form->ComputeCBtn->geometry(), button);
     }
 

@@ -5,6 +5,7 @@
 
 #include "Counter.h"
 #include "Cursor.h"
+#include "UserInput.h"
 
 #include <QAbstractButton>
 #include <QLocale>
@@ -214,6 +215,28 @@ private slots:
         QCOMPARE(SummaryCount(Form->CountLbl->Caption()), lines.size());
         QCOMPARE(Boxes->Texts, messages);
         QCOMPARE(Form->TranslateStrings->text(), text);
+    }
+
+    // Beyond the line edit's default limit of 32,767 characters: ten
+    // entries of 4000 letters, pasted as a user does.
+    void longPastedListIsReadWhole()
+    {
+        QStringList entries;
+        for (char letter = 'a'; letter <= 'j'; ++letter)
+            entries.append(QString(4000, QChar(letter)));
+        const QString text = entries.join(u',');
+        QCOMPARE(text.size(), 40009);
+        SetSizes(*Form, 10, 1);
+        PasteOver(Form->TranslateStrings, text);
+
+        Click(Form->ComputeCBtn);
+
+        QCOMPARE(Boxes->Texts, QStringList());
+        QCOMPARE(Form->TranslateStrings->text().size(), text.size());
+        const QStringList lines = MemoLines(Form->Memo1);
+        QCOMPARE(lines.size(), 10);
+        QCOMPARE(lines.last().size(), 4000);
+        QVERIFY(lines == entries);
     }
 
     void firstThousandLinesOnly_data()
