@@ -3,7 +3,7 @@
 #   default  the whole test suite headless, optimised
 #   asan     the same under AddressSanitizer + UndefinedBehaviorSanitizer
 #   fuzz     each fuzz target for a bounded time
-#   package  the program alone (release preset), its Debian package, checked
+#   package  the program alone (release preset) and its Debian package, checked
 # Honours CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL (default: all cores).
 set -uo pipefail
 cd "$(dirname "$0")"
@@ -43,10 +43,15 @@ ctest_stage() {
   fi
 }
 
+# The program alone, configured with the benchmark and fuzz options on to show
+# they do not matter then; its package made and checked.
 package_stage() {
   echo "=== package ==="
   rm -f build/release/combiperm_*.deb
-  if build release && cpack --preset release \
+  if cmake --preset release -DCOMBIPERM_BENCH=ON -DCOMBIPERM_FUZZ=ON >/dev/null \
+      && cmake --build --preset release \
+      && tests/package/check_program_only.sh build/release \
+      && cpack --preset release \
       && tests/package/check_deb.sh build/release/combiperm_*.deb \
           build/default/tests/app/app_close_window build/release/package_window.png; then
     passed+=("package ok")
