@@ -6,9 +6,12 @@ set(CPACK_PACKAGE_VENDOR "The CombiPerm authors")
 set(CPACK_PACKAGE_CONTACT "The CombiPerm authors <combiperm@example.org>")
 set(package_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_PACKAGE_NAME})
 
-# The licence text, indented as the copyright file's format wants it: its
-# paragraphs in one space, its blank lines as " .".
+# The copyright holders and the licence text from LICENSE, the text indented
+# as the copyright file's format wants it: its lines by one space, its blank
+# lines as " .".
 file(READ ${PROJECT_SOURCE_DIR}/LICENSE license)
+string(REGEX MATCH "Copyright \\(c\\) ([^\n]*)" _ "${license}")
+set(COMBIPERM_COPYRIGHT ${CMAKE_MATCH_1})
 string(REGEX REPLACE "^MIT License\n\nCopyright[^\n]*\n\n" "" license "${license}")
 string(REGEX REPLACE "\n$" "" license "${license}")
 string(REGEX REPLACE "\n\n" "\n.\n" license "${license}")
@@ -28,14 +31,14 @@ add_custom_command(
 add_custom_target(package_changelog ALL DEPENDS changelog.gz)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${package_doc_dir})
 
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
-# Below the summary line, PROJECT_DESCRIPTION; CPack indents it.
+# The long description: CPack puts PROJECT_DESCRIPTION above it as the summary
+# and indents it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "\
 CombiPerm lists every permutation or every combination of R things taken
 from N things, N and R each from 1 to 10, one selection per line in
