@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds the optimised program and starts its window.
+# Sets up what is missing, builds the program alone, optimised, and starts its
+# window. It needs a display; without one: xvfb-run -a ./run.sh
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/setup.sh
-cmake --preset default >/dev/null
-cmake --build --preset default -j "$(nproc)"
-exec build/default/app/CombiPerm
+scripts/setup.sh run
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$(nproc)"
+exec build/release/app/CombiPerm

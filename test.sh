@@ -1,15 +1,74 @@
 #!/usr/bin/env bash
-# Sets up what is missing, then builds and runs the whole test suite headless,
-# once optimised and once under AddressSanitizer + UndefinedBehaviorSanitizer,
-# then runs each fuzz target for a bounded time.
-set -euo pipefail
+# Sets up what is missing, then runs every stage and ends with one verdict line:
+#   default  the whole test suite headless, optimised
+#   asan     the same under AddressSanitizer + UndefinedBehaviorSanitizer
+#   fuzz     each fuzz target for a bounded time
+#   package  the program alone (release preset) and its Debian package, checked
+# Honours CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL (default: all cores).
+set -uo pipefail
 cd "$(dirname "$0")"
-scripts/setup.sh
-export QT_QPA_PLATFORM=offscreen
-jobs=$(nproc)
-for preset in default asan fuzz; do
+scripts/setup.sh test || exit 1
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
+
+passed=()
+failed=()
+
+build() {
+  cmake --preset "$1" >/dev/null && cmake --build --preset "$1"
+}
+
+# A preset's tests, recorded as "<preset> <passed>/<total>".
+ctest_stage() {
+  local preset=$1 log summary total failures
   echo "=== $preset ==="
-  cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" -j "$jobs"
-  ctest --preset "$preset" -j "$jobs"
+  if ! build "$preset"; then
+    failed+=("$preset (build)")
+    return
+  fi
+  log=build/$preset/test.log
+  ctest --preset "$preset" | tee "$log"
+  local status=${PIPESTATUS[0]}
+  summary=$(grep -Eo '[0-9]+ tests failed out of [0-9]+' "$log")
+  if [ -z "$summary" ]; then
+    failed+=("$preset (no tests ran)")
+    return
+  fi
+  failures=${summary%% *}
+  total=${summary##* }
+  if [ "$status" -eq 0 ] && [ "$failures" -eq 0 ]; then
+    passed+=("$preset $total/$total")
+  else
+    failed+=("$preset $((total - failures))/$total")
+  fi
+}
+
+# The program alone, configured with the benchmark and fuzz options on to show
+# they do not matter then; its package made and checked.
+package_stage() {
+  echo "=== package ==="
+  rm -f build/release/combiperm_*.deb
+  if cmake --preset release -DCOMBIPERM_BENCH=ON -DCOMBIPERM_FUZZ=ON >/dev/null \
+      && cmake --build --preset release \
+      && tests/package/check_program_only.sh build/release \
+      && cpack --preset release \
+      && tests/package/check_deb.sh build/release/combiperm_*.deb \
+          build/default/tests/app/app_close_window build/release/package_window.png; then
+    passed+=("package ok")
+  else
+    failed+=("package")
+  fi
+}
+
+for preset in default asan fuzz; do
+  ctest_stage "$preset"
 done
+package_stage
+
+join() { local out; printf -v out '%s, ' "$@"; echo "${out%, }"; }
+if [ ${#failed[@]} -eq 0 ]; then
+  echo "all passed: $(join "${passed[@]}")"
+else
+  echo "FAILED: $(join "${failed[@]}")${passed:+; passed: $(join "${passed[@]}")}"
+  exit 1
+fi

@@ -7,6 +7,7 @@
 int main(int argc, char *argv[])
 {
     TApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral(COMBIPERM_APP_ID));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/combiperm.png")));
     TForm1 Form1;
     ShowCentred(Form1);

@@ -50,6 +50,15 @@ constexpr TSize Permutations10 = {"permutations", 10, 10, 3'628'800};
 constexpr TSize Combinations10 = {"combinations", 10, 5, 252};
 constexpr TSize Combinations20 = {"combinations", 20, 10, 184'756};
 
+// The number of R-permutations of N things: N (N - 1) ... (N - R + 1).
+constexpr std::int64_t PermutationCount(std::int32_t n, std::int32_t r)
+{
+    std::int64_t count = 1;
+    for (std::int32_t k = n - r + 1; k <= n; ++k)
+        count *= k;
+    return count;
+}
+
 std::string SizeName(const TSize &size)
 {
     return std::to_string(size.N) + "/" + std::to_string(size.R);
@@ -167,15 +176,20 @@ int main(int argc, char *argv[])
     SetPerformanceCounter(&RunTimer);
 
     RegisterWindowRun("permutations", &TForm1::ComputePBtnClick, "summary", SummaryOnly, Permutations10);
-    RegisterBareRun("builtin", BuiltInPermutations, Permutations10);
     RegisterWindowRun("permutations", &TForm1::ComputePBtnClick, "all_results", AllResults, Permutations10);
     RegisterWindowRun("engine_permutations", &TForm1::TestComboPermutesBtnClick, "summary", SummaryOnly,
                       Permutations10);
-    RegisterBareRun("engine", EnginePermutations, Permutations10);
     RegisterWindowRun("engine_combinations", &TForm1::TestComboCombosBtnClick, "summary", SummaryOnly,
                       Combinations10);
-    RegisterBareRun("engine", EngineCombinations, Combinations10);
-    RegisterBareRun("builtin", BuiltInCombinations, Combinations10);
+    // Every R for N = 10, both generators: the cost per selection against R.
+    for (std::int32_t r = 1; r <= 10; ++r) {
+        const TSize permutations = {"permutations", 10, r, PermutationCount(10, r)};
+        const TSize combinations = {"combinations", 10, r, PermutationCount(10, r) / PermutationCount(r, r)};
+        RegisterBareRun("builtin", BuiltInPermutations, permutations);
+        RegisterBareRun("engine", EnginePermutations, permutations);
+        RegisterBareRun("builtin", BuiltInCombinations, combinations);
+        RegisterBareRun("engine", EngineCombinations, combinations);
+    }
     RegisterBareRun("builtin", BuiltInCombinations, Combinations20);
     RegisterBareRun("engine", EngineCombinations, Combinations20);
 

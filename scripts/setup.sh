@@ -1,15 +1,33 @@
 #!/usr/bin/env bash
 # Installs the Debian packages this project needs, only those that are missing.
+# Usage: setup.sh [run|test|docs]
+#   run   building and running the program (the default)
+#   test  that, and what the tests, fuzz targets and package check need
+#   docs  that, and what remaking the README's plot and icons needs
 set -euo pipefail
 
-packages=(
+run_packages=(
   cmake g++ make pkg-config
-  qt6-base-dev
-  libgtest-dev libbenchmark-dev
-  clang libclang-rt-14-dev
-  xvfb xauth xdotool x11-utils imagemagick libx11-dev
+  qt6-base-dev libxcb1-dev
   fonts-liberation
 )
+test_packages=(
+  xvfb xauth openbox xdotool x11-utils libx11-dev imagemagick
+  libbenchmark-dev
+  clang libclang-rt-14-dev
+  dpkg-dev desktop-file-utils appstream lintian
+)
+docs_packages=(
+  gnuplot-nox jq librsvg2-bin
+)
+
+packages=("${run_packages[@]}")
+case "${1:-run}" in
+  run) ;;
+  test) packages+=("${test_packages[@]}") ;;
+  docs) packages+=("${test_packages[@]}" "${docs_packages[@]}") ;;
+  *) echo "usage: $0 [run|test|docs]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Checks the Debian package as a distribution and a user would meet it: its
+# contents and control fields, its binary's dynamic section, lintian, the
+# desktop validators on the installed files, and the unpacked program started
+# on a virtual display, showing its window with its icon.
+# Usage: check_deb.sh <package.deb> <close-window helper> <screenshot.png>
+set -euo pipefail
+deb=$1
+close_window=$2
+screenshot=$3
+here=$(cd "$(dirname "$0")" && pwd)
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+field() { dpkg-deb --field "$deb" "$1"; }
+
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+dpkg -x "$deb" "$root"
+
+# The application ID is the home page's domain reversed, and names every
+# desktop file.
+homepage=$(field Homepage)
+domain=$(sed -E 's|^https?://([^/]+).*|\1|' <<<"$homepage")
+app_id=$(tr . '\n' <<<"$domain" | tac | paste -sd .)
+expected_files=$(sort <<EOF_FILES
+./usr/bin/CombiPerm
+./usr/share/applications/$app_id.desktop
+./usr/share/doc/combiperm/changelog.gz
+./usr/share/doc/combiperm/copyright
+./usr/share/icons/hicolor/48x48/apps/$app_id.png
+./usr/share/icons/hicolor/64x64/apps/$app_id.png
+./usr/share/icons/hicolor/128x128/apps/$app_id.png
+./usr/share/icons/hicolor/256x256/apps/$app_id.png
+./usr/share/icons/hicolor/scalable/apps/$app_id.svg
+./usr/share/man/man1/CombiPerm.1.gz
+./usr/share/metainfo/$app_id.metainfo.xml
+EOF_FILES
+)
+actual_files=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
+[ "$actual_files" = "$expected_files" ] \
+    || fail "contents differ from the expected (< found, > expected):
+$(diff <(echo "$actual_files") <(echo "$expected_files") || true)"
+
+[ "$(field Package)" = combiperm ] || fail "package named \"$(field Package)\""
+[ "$(field Section)" = math ] || fail "section \"$(field Section)\""
+depends=$(field Depends)
+echo "Depends: $depends"
+depends_names=$(sed -E 's/ *\([^)]*\)//g; s/, */\n/g' <<<"$depends")
+# The first two are loaded at run time; the rest must come from the binary.
+for needed in qt6-qpa-plugins fonts-liberation libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
+    grep -qxF "$needed" <<<"$depends_names" || fail "Depends lacks $needed: $depends"
+done
+
+version=$(field Version)
+metainfo_version=$(sed -nE 's|.*<release version="([^"]+)".*|\1|p' "$root/usr/share/metainfo/$app_id.metainfo.xml")
+man_version=$(zcat "$root/usr/share/man/man1/CombiPerm.1.gz" | sed -nE 's|^\.TH .*"CombiPerm ([^"]+)".*|\1|p')
+[ "$metainfo_version" = "$version" ] && [ "$man_version" = "$version" ] \
+    || fail "versions differ: package $version, metainfo $metainfo_version, man page $man_version"
+
+binary=$root/usr/bin/CombiPerm
+dynamic=$(readelf --dynamic "$binary")
+grep -Eq '\((RPATH|RUNPATH)\)' <<<"$dynamic" && fail "the binary has a search path: $(grep -E 'RPATH|RUNPATH' <<<"$dynamic")"
+readelf --section-headers "$binary" | grep -q '\.symtab' && fail "the binary is not stripped"
+
+echo "--- lintian"
+lintian --fail-on error "$deb"
+echo "--- desktop-file-validate"
+desktop-file-validate "$root/usr/share/applications/$app_id.desktop"
+echo "--- appstreamcli validate"
+appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml"
+
+echo "--- the unpacked program on a virtual display"
+bash "$here/../app/smoke_xvfb.sh" "$binary" "$close_window" "$screenshot"
+echo "PASS: package $(basename "$deb")"
