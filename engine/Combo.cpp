@@ -88,7 +88,7 @@ bool TComboSet::EndOrGiveEmptySelection()
 
 bool TComboSet::NextPermutation()
 {
-    if (!Enumerating || R == 0)
+    if (R == 0 || !Enumerating) [[unlikely]]
         return EndOrGiveEmptySelection();
     const auto heldUpTo = [this](unsigned p, unsigned v) {
         return std::find(Selected + 1, Selected + p + 1, v) != Selected + p + 1;
@@ -125,7 +125,7 @@ bool TComboSet::NextPermutation()
 
 bool TComboSet::NextCombination()
 {
-    if (!Enumerating || R == 0)
+    if (R == 0 || !Enumerating) [[unlikely]]
         return EndOrGiveEmptySelection();
 
     // Step left at once over the positions already holding their largest value
@@ -135,9 +135,9 @@ bool TComboSet::NextCombination()
     while (p > 0 && Selected[p] >= N - R + p)
         --p;
     if (p == 0) {
+        Enumerating = false;
         // The state the plain walk ends in.
         std::fill(Selected + 1, Selected + R + 1, static_cast<std::uint8_t>(N));
-        Enumerating = false;
         return false;
     }
     ++Selected[p];
