@@ -22,9 +22,9 @@ std::int64_t Factorial(std::uint16_t n);
 // counts 0, so both operations answer false at once. After a false answer
 // every call of either operation answers false and changes nothing, until the
 // next Setup.
-// Mixing the two operations after one Setup is safe but lists nothing in
-// particular: each call goes on from whatever positions 1..R hold, writes
-// only there and no value above N, and Count need not match.
+// Mixing the two operations after one Setup is safe but follows no order:
+// each call goes on from whatever positions 1..R hold, writes only there and
+// no value above N, and Count need not match.
 class TComboSet {
 public:
     // Read these; only the operations below write them.

@@ -308,6 +308,8 @@ void TestCombo::largeSizesMatchReference_data()
         << Permutations << 50 << 100 << 50 << 100 << qint64(2000);
     QTest::newRow("combinations 3 of 100") << Combinations << 3 << 100 << 3 << 100 << qint64(-1);
     QTest::newRow("combinations 97 of 100") << Combinations << 97 << 100 << 97 << 100 << qint64(-1);
+    // Backtracking through the trailing largest values one pass at a time
+    // would take 2^100 - 1 passes for the closing false here.
     QTest::newRow("combinations 100 of 100") << Combinations << 100 << 100 << 100 << 100 << qint64(-1);
     QTest::newRow("combinations 200 of 150, both lowered to 100")
         << Combinations << 200 << 150 << 100 << 100 << qint64(-1);
@@ -327,8 +329,10 @@ void TestCombo::largeSizesMatchReference()
     MarkOutsidePositions(set);
     const TRun run = RunBesideReference(set, operation, r, n, limit);
     QVERIFY2(run.fault.isEmpty(), qPrintable(run.fault));
-    if (limit < 0)
+    if (limit < 0) {
         QCOMPARE(run.produced, Counts().Of(operation, r, n));
+        QCOMPARE(set.GetCount(), run.produced);
+    }
     QVERIFY(OutsidePositionsIntact(set));
 }
 
