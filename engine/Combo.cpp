@@ -65,7 +65,7 @@ void TComboSet::Setup(std::uint16_t r, std::uint16_t n, TComboKind kind)
     // Just before 1, 2, ..., R, so that the first call of either operation yields it.
     if (R > 0)
         Selected[R] = static_cast<std::uint8_t>(R - 1);
-    EmptySelectionGiven = false;
+    Enumerating = true;
 
     if (N <= MaxExactFactorial) {
         Count = Factorial(N) / Factorial(N - R);
@@ -78,17 +78,18 @@ void TComboSet::Setup(std::uint16_t r, std::uint16_t n, TComboKind kind)
     }
 }
 
-bool TComboSet::GiveEmptySelectionOnce()
+bool TComboSet::EndOrGiveEmptySelection()
 {
-    const bool first = !EmptySelectionGiven;
-    EmptySelectionGiven = true;
-    return first;
+    // Reached while enumerating only with R = 0.
+    const bool emptySelection = Enumerating;
+    Enumerating = false;
+    return emptySelection;
 }
 
 bool TComboSet::NextPermutation()
 {
-    if (R == 0)
-        return GiveEmptySelectionOnce();
+    if (R == 0 || !Enumerating) [[unlikely]]
+        return EndOrGiveEmptySelection();
     const auto heldUpTo = [this](unsigned p, unsigned v) {
         return std::find(Selected + 1, Selected + p + 1, v) != Selected + p + 1;
     };
@@ -115,15 +116,17 @@ bool TComboSet::NextPermutation()
             return true;
         Selected[p] = 0;
         Tries[p] = 0;
-        if (--p == 0)
+        if (--p == 0) {
+            Enumerating = false;
             return false;
+        }
     }
 }
 
 bool TComboSet::NextCombination()
 {
-    if (R == 0)
-        return GiveEmptySelectionOnce();
+    if (R == 0 || !Enumerating) [[unlikely]]
+        return EndOrGiveEmptySelection();
 
     // Step left at once over the positions already holding their largest value
     // N - R + p. Walking back through them one pass at a time, as plain
@@ -132,7 +135,8 @@ bool TComboSet::NextCombination()
     while (p > 0 && Selected[p] >= N - R + p)
         --p;
     if (p == 0) {
-        // The state the plain walk ends in, so a further call ends at once too.
+        Enumerating = false;
+        // The state the plain walk ends in.
         std::fill(Selected + 1, Selected + R + 1, static_cast<std::uint8_t>(N));
         return false;
     }

@@ -16,6 +16,15 @@ enum TComboKind : std::uint8_t { Combinations = 0, Permutations = 1 };
 // INT64_MAX for every n > 20. At most 19 multiplications.
 std::int64_t Factorial(std::uint16_t n);
 
+// The count invariant: after Setup, the next-selection operation of the
+// set-up kind answers true exactly Count times before its first false (for
+// N <= 20, and beyond wherever Count is not saturated). A fresh instance
+// counts 0, so both operations answer false at once. After a false answer
+// every call of either operation answers false and changes nothing, until the
+// next Setup.
+// Mixing the two operations after one Setup is safe but follows no order:
+// each call goes on from whatever positions 1..R hold, writes only there and
+// no value above N, and Count need not match.
 class TComboSet {
 public:
     // Read these; only the operations below write them.
@@ -42,30 +51,30 @@ public:
 
     // After Setup: turns Selected[1..R] into the lexicographically next
     // R-permutation of 1..N and answers true; after the last one answers false
-    // and leaves positions 1..R of Selected and Tries at 0. Called again after
-    // false without a Setup it answers something of no meaning, staying within
-    // positions 1..R and values 0..N. R = 0: one empty selection (true), then
-    // false. Cost per call O(N * R^2) at worst: a visited position tries at
-    // most N values against at most R held ones, and Tries marks an exhausted
-    // position without trying its remaining values.
+    // and leaves positions 1..R of Selected and Tries at 0. R = 0: one empty
+    // selection (true), then false. Cost per call O(N * R^2) at worst: a
+    // visited position tries at most N values against at most R held ones,
+    // and Tries marks an exhausted position without trying its remaining
+    // values.
     bool NextPermutation();
 
     // After Setup: turns Selected[1..R] into the lexicographically next
     // R-combination of 1..N and answers true; after the last one answers false
-    // and leaves positions 1..R holding N, and every further call answers
-    // false and changes nothing. R = 0: one empty selection (true), then
-    // false. Tries is neither read nor written. From any other state (e.g.
-    // after NextPermutation) it stays within positions 1..R and writes no value
-    // above N. Cost per call O(R).
+    // and leaves positions 1..R holding N. R = 0: one empty selection (true),
+    // then false. Tries is neither read nor written. Cost per call O(R).
     bool NextCombination();
 
+    // Count as the last Setup computed it; 0 on a fresh instance.
     std::int64_t GetCount() const { return Count; }
 
 private:
-    // For R = 0: answers true once after Setup (or on a fresh instance), then false.
-    bool GiveEmptySelectionOnce();
+    // The calls that move no position: R = 0's one empty selection, and every
+    // call once the enumeration is over. Either way the enumeration ends.
+    bool EndOrGiveEmptySelection();
 
-    bool EmptySelectionGiven = false;
+    // Set by Setup, cleared by the first false. The arrays cannot tell: with
+    // R = 1 a primed and an exhausted permutation both read 0.
+    bool Enumerating = false;
 };
 
 // The one instance, constant-initialised before main and never freed.

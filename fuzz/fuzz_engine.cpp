@@ -1,6 +1,7 @@
 // The selection engine driven by fuzzed set-ups and calls: every selection
-// stays within 1..N at positions 1..R, and nothing outside positions 1..R of
-// its arrays (nor anything around the object) is ever written.
+// stays within 1..N at positions 1..R, nothing outside positions 1..R of its
+// arrays (nor anything around the object) is ever written, and before any
+// Setup or after a false every call answers false and changes nothing.
 #include "Check.h"
 #include "Combo.h"
 
@@ -49,13 +50,18 @@ bool SameOutsidePositions(const TComboSet &a, const TComboSet &b, unsigned r)
     return SameOutsidePositions(a.Tries, b.Tries, r) && SameOutsidePositions(a.Selected, b.Selected, r);
 }
 
-// One enumeration since the last Setup, as long as it is used the way callers
-// do: one operation, called until its first false.
+bool SameArrays(const TComboSet &a, const TComboSet &b)
+{
+    return std::ranges::equal(a.Tries, b.Tries) && std::ranges::equal(a.Selected, b.Selected);
+}
+
+// One enumeration since the last Setup. Its selections are checked as long as
+// it is used the way callers do: one operation, called until its first false.
 struct Enumeration {
+    bool Over = false;  // after a false of either operation
     bool Clean = true;
     bool Started = false;
     bool Permuting = false;
-    bool Finished = false;
     std::int64_t TrueAnswers = 0;
     std::uint8_t Previous[MaxThings] = {};
 };
@@ -101,7 +107,7 @@ void CheckEnd(const TComboSet &set, const Enumeration &run)
 void Call(GuardedComboSet &guarded, Enumeration &run, bool permute)
 {
     TComboSet &set = guarded.Set;
-    if (run.Started && (permute != run.Permuting || run.Finished))
+    if (run.Started && permute != run.Permuting)
         run.Clean = false;
     run.Started = true;
     run.Permuting = permute;
@@ -119,6 +125,11 @@ void Call(GuardedComboSet &guarded, Enumeration &run, bool permute)
     Check(std::ranges::all_of(Positions(set.Selected, set.R), [&](std::uint8_t v) { return v <= set.N; }),
           "no value above N is written");
 
+    if (run.Over) {
+        Check(!answer, "after a false every call answers false until the next Setup");
+        Check(SameArrays(set, before), "after a false a call changes nothing");
+        return;
+    }
     if (run.Clean) {
         if (answer) {
             CheckSelection(set, run);
@@ -128,7 +139,7 @@ void Call(GuardedComboSet &guarded, Enumeration &run, bool permute)
             CheckEnd(set, run);
         }
     }
-    run.Finished = !answer;
+    run.Over = !answer;
 }
 
 void Setup(GuardedComboSet &guarded, Enumeration &run, std::uint16_t r, std::uint16_t n, TComboKind kind)
@@ -160,8 +171,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::memset(guarded.Before, GuardByte, sizeof guarded.Before);
     std::memset(guarded.After, GuardByte, sizeof guarded.After);
 
+    Check(guarded.Set.GetCount() == 0, "a fresh instance counts 0");
     Enumeration run;
-    run.Clean = false;  // calls on the fresh instance, before any Setup, only keep to their memory
+    run.Over = true;  // a fresh instance has nothing to enumerate
     while (input.remaining_bytes() > 0) {
         if (input.ConsumeBool()) {
             const std::uint16_t r = ConsumeSize(input);

@@ -154,6 +154,33 @@ void ForEachReferenceSelection(TComboKind kind, int r, int n, Visit visit)
     ExtendReference(selection, used, r, n, kind == Combinations, visit);
 }
 
+TComboKind Other(TComboKind operation)
+{
+    return operation == Permutations ? Combinations : Permutations;
+}
+
+// After the first false of operation: positions 1..R as it leaves them, which
+// further calls of either operation must keep, answering false. Empty when
+// all holds.
+QString EndFault(TComboSet &set, TComboKind operation)
+{
+    const int r = set.R;
+    const auto state = [&] {
+        return QString("Selected %1, Tries %2").arg(Positions(set.Selected, r), Positions(set.Tries, r));
+    };
+    const QString expected = QString("Selected %1, Tries %2")
+                                 .arg(Repeated(operation == Permutations ? 0 : set.N, r), Repeated(0, r));
+    if (state() != expected)
+        return "after false: " + state();
+    for (const TComboKind further : {operation, Other(operation)}) {
+        if (Advance(set, further))
+            return QString("a further %1 call answered true: %2").arg(NameOf(further), state());
+        if (state() != expected)
+            return QString("a further %1 call changed the state to %2").arg(NameOf(further), state());
+    }
+    return {};
+}
+
 struct TRun {
     qint64 produced = 0;
     QString fault;  // empty while the engine agrees
@@ -162,7 +189,7 @@ struct TRun {
 // Drives set through the operation beside the reference for r of n, for at
 // most limit selections (all when negative). Each selection must match the
 // reference and lie strictly after the one before; after the last one the
-// operation must answer false.
+// operation must answer false, and from then on as EndFault states.
 TRun RunBesideReference(TComboSet &set, TComboKind operation, int r, int n, qint64 limit = -1)
 {
     TRun run;
@@ -190,8 +217,10 @@ TRun RunBesideReference(TComboSet &set, TComboKind operation, int r, int n, qint
         return true;
     });
     const bool reachedEnd = run.fault.isEmpty() && run.produced != limit;
-    if (reachedEnd && Advance(set, operation))
-        run.fault = QString("true after the last selection: %1").arg(Positions(set.Selected, r));
+    if (reachedEnd)
+        run.fault = Advance(set, operation)
+            ? QString("true after the last selection: %1").arg(Positions(set.Selected, r))
+            : EndFault(set, operation);
     return run;
 }
 
@@ -210,8 +239,6 @@ private slots:
     void largeSizesMatchReference();
 
     void permutationTriesTrace();
-    void exhaustedState_data();
-    void exhaustedState();
     void setupRestartsEnumeration_data();
     void setupRestartsEnumeration();
     void kindAndOperationMixed_data();
@@ -242,8 +269,8 @@ void TestCombo::enumerationMatchesReference_data()
     QTest::addColumn<int>("r");
     QTest::addColumn<int>("n");
     for (const TComboKind operation : {Permutations, Combinations})
-        for (int n = 1; n <= 10; ++n)
-            for (int r = 1; r <= n; ++r)
+        for (int n = 0; n <= 10; ++n)
+            for (int r = 0; r <= n; ++r)
                 QTest::addRow("%s %d of %d", NameOf(operation), r, n) << operation << r << n;
 }
 
@@ -281,6 +308,8 @@ void TestCombo::largeSizesMatchReference_data()
         << Permutations << 50 << 100 << 50 << 100 << qint64(2000);
     QTest::newRow("combinations 3 of 100") << Combinations << 3 << 100 << 3 << 100 << qint64(-1);
     QTest::newRow("combinations 97 of 100") << Combinations << 97 << 100 << 97 << 100 << qint64(-1);
+    // Backtracking through the trailing largest values one pass at a time
+    // would take 2^100 - 1 passes for the closing false here.
     QTest::newRow("combinations 100 of 100") << Combinations << 100 << 100 << 100 << 100 << qint64(-1);
     QTest::newRow("combinations 200 of 150, both lowered to 100")
         << Combinations << 200 << 150 << 100 << 100 << qint64(-1);
@@ -300,8 +329,10 @@ void TestCombo::largeSizesMatchReference()
     MarkOutsidePositions(set);
     const TRun run = RunBesideReference(set, operation, r, n, limit);
     QVERIFY2(run.fault.isEmpty(), qPrintable(run.fault));
-    if (limit < 0)
+    if (limit < 0) {
         QCOMPARE(run.produced, Counts().Of(operation, r, n));
+        QCOMPARE(set.GetCount(), run.produced);
+    }
     QVERIFY(OutsidePositionsIntact(set));
 }
 
@@ -323,56 +354,6 @@ void TestCombo::permutationTriesTrace()
     }
 }
 
-void TestCombo::exhaustedState_data()
-{
-    QTest::addColumn<TComboKind>("operation");
-    QTest::addColumn<int>("r");
-    QTest::addColumn<int>("n");
-    QTest::addColumn<QString>("selected");
-    QTest::addColumn<QString>("tries");
-
-    QTest::newRow("permutations 1 of 1") << Permutations << 1 << 1 << "0" << "0";
-    QTest::newRow("permutations 2 of 4") << Permutations << 2 << 4 << "0,0" << "0,0";
-    QTest::newRow("permutations 4 of 6") << Permutations << 4 << 6 << "0,0,0,0" << "0,0,0,0";
-    // Tries stays as Setup left it.
-    QTest::newRow("combinations 1 of 1") << Combinations << 1 << 1 << "1" << "0";
-    QTest::newRow("combinations 3 of 6") << Combinations << 3 << 6 << "6,6,6" << "0,0,0";
-    QTest::newRow("combinations 10 of 10")
-        << Combinations << 10 << 10 << Repeated(10, 10) << Repeated(0, 10);
-    // Backtracking through the trailing largest values one pass at a time
-    // would take 2^60 - 1 passes here.
-    QTest::newRow("combinations 60 of 60")
-        << Combinations << 60 << 60 << Repeated(60, 60) << Repeated(0, 60);
-}
-
-void TestCombo::exhaustedState()
-{
-    QFETCH(TComboKind, operation);
-    QFETCH(int, r);
-    QFETCH(int, n);
-    QFETCH(QString, selected);
-    QFETCH(QString, tries);
-
-    TComboSet set;
-    set.Setup(r, n, operation);
-    MarkOutsidePositions(set);
-    while (Advance(set, operation)) {
-    }
-    QCOMPARE(Positions(set.Selected, r), selected);
-    QCOMPARE(Positions(set.Tries, r), tries);
-    if (operation == Combinations) {
-        QVERIFY(!set.NextCombination());
-        QCOMPARE(Positions(set.Selected, r), selected);
-    } else {
-        // Without a new Setup any answer will do, as long as it stays in range.
-        for (int call = 1; call <= 100; ++call) {
-            set.NextPermutation();
-            QVERIFY2(PositionsInRange(set), qPrintable(QString("after call %1").arg(call)));
-        }
-    }
-    QVERIFY(OutsidePositionsIntact(set));
-}
-
 void TestCombo::setupRestartsEnumeration_data()
 {
     QTest::addColumn<TComboKind>("operation");
@@ -386,6 +367,8 @@ void TestCombo::setupRestartsEnumeration_data()
     QTest::newRow("permutations 3 of 4 after 1000 calls of 5 of 8")
         << Permutations << 5 << 8 << 1000 << 3 << 4;
     QTest::newRow("permutations 3 of 5 after running out") << Permutations << 3 << 5 << -1 << 3 << 5;
+    // Primed and exhausted positions both read 0 here.
+    QTest::newRow("permutations 1 of 3 after running out") << Permutations << 1 << 3 << -1 << 1 << 3;
     QTest::newRow("permutations 2 of 3 after the empty selection")
         << Permutations << 0 << 5 << -1 << 2 << 3;
     QTest::newRow("combinations 3 of 6 after seven calls") << Combinations << 3 << 6 << 7 << 3 << 6;
@@ -451,9 +434,10 @@ void TestCombo::garbageStateStaysInRange_data()
     QTest::newRow("100 of 100") << 100 << 100;
 }
 
-// Both operations in one enumeration, in a fixed random order, on past every
-// false answer: whatever they produce must stay within positions 1..R and
-// values 1..N, and count no more placements than a byte holds.
+// Both operations in one enumeration, in a fixed random order, on past the
+// first false answer: whatever they produce must stay within positions 1..R
+// and values 1..N, and count no more placements than a byte holds; once
+// either has answered false, both keep answering false.
 void TestCombo::garbageStateStaysInRange()
 {
     QFETCH(int, r);
@@ -463,9 +447,17 @@ void TestCombo::garbageStateStaysInRange()
     set.Setup(r, n, Permutations);
     MarkOutsidePositions(set);
     std::minstd_rand random(r * 1000 + n);
+    int firstFalse = 0;
     for (int call = 1; call <= 5000; ++call) {
-        Advance(set, random() % 2 ? Permutations : Combinations);
-        QVERIFY2(PositionsInRange(set), qPrintable(QString("after call %1").arg(call)));
+        const bool answer = Advance(set, random() % 2 ? Permutations : Combinations);
+        if (answer && firstFalse > 0)
+            QFAIL(qPrintable(QString("call %1 answered true after the false of call %2: %3")
+                                 .arg(call).arg(firstFalse).arg(Positions(set.Selected, r))));
+        if (!answer && firstFalse == 0)
+            firstFalse = call;
+        QVERIFY2(PositionsInRange(set), qPrintable(QString("after call %1: Selected %2, Tries %3")
+                                                       .arg(call).arg(Positions(set.Selected, r),
+                                                                      Positions(set.Tries, r))));
     }
     QVERIFY(OutsidePositionsIntact(set));
 }
@@ -478,8 +470,8 @@ void TestCombo::emptySelection_data()
     QTest::addColumn<TComboKind>("kind");
     QTest::addColumn<qint64>("count");
 
-    // A fresh instance has R = 0 and counts 0 until set up.
-    QTest::newRow("fresh instance") << false << 0 << 0 << Combinations << qint64(0);
+    QTest::newRow("fresh instance counts 0 and answers false at once")
+        << false << 0 << 0 << Combinations << qint64(0);
     QTest::newRow("0 of 5 permutations") << true << 0 << 5 << Permutations << qint64(1);
     QTest::newRow("0 of 5 combinations") << true << 0 << 5 << Combinations << qint64(1);
     QTest::newRow("3 of 0 permutations, R lowered to 0") << true << 3 << 0 << Permutations << qint64(1);
@@ -488,8 +480,9 @@ void TestCombo::emptySelection_data()
     QTest::newRow("0 of 150 combinations") << true << 0 << 150 << Combinations << qint64(1);
 }
 
-// One empty selection, then false, for either operation; a new Setup gives it
-// again; no entry of either array is touched.
+// As many empty selections as counted, then false, for either operation; a
+// Setup gives the one empty selection again; no entry of either array is
+// touched.
 void TestCombo::emptySelection()
 {
     QFETCH(bool, setUp);
@@ -505,8 +498,10 @@ void TestCombo::emptySelection()
         MarkOutsidePositions(set);
         QCOMPARE(int(set.R), 0);
         QCOMPARE(set.GetCount(), count);
-        QVERIFY(Advance(set, operation));
-        QVERIFY(!Advance(set, operation));
+        qint64 trueAnswers = 0;
+        while (trueAnswers <= count && Advance(set, operation))
+            ++trueAnswers;
+        QCOMPARE(trueAnswers, count);
         QVERIFY(!Advance(set, operation));
 
         set.Setup(r, n, kind);
