@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth xdotool x11-utils imagemagick libx11-dev
+  xvfb xauth xdotool x11-utils imagemagick libx11-dev libxcb1-dev openbox
   fonts-liberation
 )
 
