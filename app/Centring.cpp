@@ -32,7 +32,8 @@ void ShowCentred(QWidget &window)
     if (const auto extents = RequestFrameExtents(handle, 200ms)) {
         place(*extents);
     } else {
-        // Without a window manager, or off X11, this is the frame there is.
+        // Off X11 the toolkit knows the frame already. On X11 it knows none
+        // yet: a window manager's later extents correct the window once.
         place(handle.frameMargins());
         OnFrameExtentsArrival(handle, place);
     }

@@ -132,9 +132,9 @@ import -window root -crop "${width}x${height}+${x}+${y}" +repage "$screenshot"
 echo "screenshot: $screenshot"
 
 if [ "$desktop" = bare ]; then
-    "$close_window" "$window"  # as a close box would: WM_DELETE_WINDOW
+    "$close_window" "$window"
 else
-    xdotool key --clearmodifiers alt+F4  # openbox's close key for the active window
+    "$close_window" --through-manager "$window"
 fi
 for _ in $(seq 50); do
     kill -0 "$app_pid" 2>/dev/null || break
