@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Starts the built program as a user would, on a virtual 1280 x 1024 X display,
 # and checks that its window, 800 x 600 frame included, appears centred, with
-# its icon. Under a window manager it then clicks "Combinations", waits for the
-# summary and screenshots the framed window; it closes the window as a user
-# would and expects exit code 0.
+# its icon. Under a window manager it then clicks "Combinations" and waits for
+# the summary. It screenshots the framed window, closes it as a user would (through
+# the window manager if there is one) and expects exit code 0.
 # Usage: smoke_xvfb.sh <program> <close-window helper> <screenshot.png> [desktop]
 # desktop: openbox (the default), bare (no window manager: no frame), or
 # openbox-unasked (openbox hiding that it answers frame requests, so the
