@@ -1,4 +1,5 @@
 #include "Centring.h"
+#include "DisplayCheck.h"
 #include "ErrorBox.h"
 #include "Form1.h"
 
@@ -6,6 +7,7 @@
 
 int main(int argc, char *argv[])
 {
+    ExitIfNoDisplay();
     TApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(COMBIPERM_APP_ID));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/combiperm.png")));

@@ -1,0 +1,144 @@
+#include "FrameExtents.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QGuiApplication>
+#include <QWindow>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <thread>
+#include <xcb/xcb.h>
+
+namespace {
+
+// xcb hands out replies allocated with malloc.
+struct FreeReply {
+    void operator()(void *reply) const { std::free(reply); }
+};
+template <class T>
+using Reply = std::unique_ptr<T, FreeReply>;
+
+xcb_connection_t *X11Connection()
+{
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t Atom(xcb_connection_t *connection, const char *name)
+{
+    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(name)), name), nullptr));
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+xcb_window_t RootOf(xcb_connection_t *connection, xcb_window_t window)
+{
+    const Reply<xcb_get_geometry_reply_t> reply(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
+    return reply ? reply->root : xcb_window_t(XCB_WINDOW_NONE);
+}
+
+bool ManagerSupports(xcb_connection_t *connection, xcb_window_t root, xcb_atom_t feature)
+{
+    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096),
+        nullptr));
+    if (!reply || reply->format != 32)
+        return false;
+    const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
+    const auto count = std::size_t(xcb_get_property_value_length(reply.get())) / sizeof(xcb_atom_t);
+    return std::find(atoms, atoms + count, feature) != atoms + count;
+}
+
+// The window's extents if the manager has set them: left, right, top, bottom.
+std::optional<QMargins> ReadExtents(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t extents)
+{
+    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr));
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 4 * 4)
+        return std::nullopt;
+    const auto *value = static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get()));
+    return QMargins(int(value[0]), int(value[2]), int(value[1]), int(value[3]));
+}
+
+// Watches the window's PropertyNotify events until its extents are first set.
+class ExtentsWatch : public QObject, public QAbstractNativeEventFilter {
+public:
+    ExtentsWatch(QWindow &window, xcb_connection_t *connection, std::function<void(QMargins)> arrived)
+        : QObject(&window),  // goes with the window
+          Connection(connection),
+          Window(xcb_window_t(window.winId())),
+          Extents(Atom(connection, "_NET_FRAME_EXTENTS")),
+          Arrived(std::move(arrived))
+    {
+        qGuiApp->installNativeEventFilter(this);
+    }
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
+    {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto *change = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+        if (change->window != Window || change->atom != Extents || change->state != XCB_PROPERTY_NEW_VALUE)
+            return false;
+        if (const auto extents = ReadExtents(Connection, Window, Extents)) {
+            qGuiApp->removeNativeEventFilter(this);  // once only
+            deleteLater();
+            Arrived(*extents);
+        }
+        return false;  // the toolkit tracks the frame too
+    }
+
+private:
+    xcb_connection_t *Connection;
+    xcb_window_t Window;
+    xcb_atom_t Extents;
+    std::function<void(QMargins)> Arrived;
+};
+
+}  // namespace
+
+std::optional<QMargins> RequestFrameExtents(const QWindow &window, std::chrono::milliseconds timeout)
+{
+    xcb_connection_t *connection = X11Connection();
+    if (!connection)
+        return std::nullopt;
+    const auto id = xcb_window_t(window.winId());
+    const xcb_window_t root = RootOf(connection, id);
+    const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    if (root == XCB_WINDOW_NONE || !ManagerSupports(connection, root, request))
+        return std::nullopt;
+
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = request;
+    xcb_send_event(connection, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(connection);
+
+    // The toolkit's own thread reads this connection's events, so the answer
+    // is looked for by asking rather than by waiting for its PropertyNotify.
+    const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        if (const auto found = ReadExtents(connection, id, extents))
+            return found;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return std::nullopt;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+void OnFrameExtentsArrival(QWindow &window, std::function<void(QMargins)> arrived)
+{
+    if (xcb_connection_t *connection = X11Connection())
+        new ExtentsWatch(window, connection, std::move(arrived));
+}

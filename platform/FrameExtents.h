@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QMargins>
+#include <chrono>
+#include <functional>
+#include <optional>
+
+class QWindow;
+
+// The frame that an X11 window manager draws around a top-level window, as the
+// manager reports it in the window's _NET_FRAME_EXTENTS. Off X11 both
+// operations do nothing.
+
+// Asks the window manager for the extents of a created, not yet mapped window
+// and waits at most `timeout` for them. Empty off X11, when the manager does
+// not list _NET_REQUEST_FRAME_EXTENTS in _NET_SUPPORTED, or when no answer came
+// in time.
+std::optional<QMargins> RequestFrameExtents(const QWindow &window, std::chrono::milliseconds timeout);
+
+// Calls `arrived` once, with the extents, the first time the window manager
+// sets them on the window; never if the window goes first.
+void OnFrameExtentsArrival(QWindow &window, std::function<void(QMargins)> arrived);
