@@ -1,11 +1,8 @@
 #include "CommaText.h"
 
-namespace {
+#include "Blank.h"
 
-bool IsBlank(QChar c)
-{
-    return c.unicode() >= 1 && c.unicode() <= 32;
-}
+namespace {
 
 class TCommaTextReader {
 public:

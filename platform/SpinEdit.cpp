@@ -1,6 +1,7 @@
 #include "SpinEdit.h"
 
 #include "Beep.h"
+#include "Blank.h"
 #include "ErrorBox.h"
 
 #include <QApplication>
@@ -19,11 +20,6 @@ constexpr std::int32_t Increment = 1;
 constexpr int ButtonWidth = 11;  // leaves room for two digits in 33 px
 constexpr int RepeatDelayMs = 400;
 constexpr int RepeatIntervalMs = 100;
-
-bool IsBlank(QChar c)
-{
-    return c.unicode() >= 1 && c.unicode() <= 32;
-}
 
 // The digit's value in the base, or -1; ASCII digits only.
 int DigitValue(QChar c, int base)
