@@ -1,9 +1,12 @@
+#include "Application.h"
 #include "Centring.h"
 #include "DisplayCheck.h"
-#include "ErrorBox.h"
 #include "Form1.h"
 
+#include <QApplication>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QString>
 
 int main(int argc, char *argv[])
 {

@@ -1,6 +1,6 @@
 #include "Button.h"
 
-#include "ErrorBox.h"
+#include "Application.h"
 
 #include <QKeyEvent>
 

@@ -2,7 +2,7 @@
 
 #include "Beep.h"
 #include "Blank.h"
-#include "ErrorBox.h"
+#include "Application.h"
 
 #include <QApplication>
 #include <QFocusEvent>

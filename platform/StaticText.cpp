@@ -1,6 +1,6 @@
 #include "StaticText.h"
 
-#include "ErrorBox.h"
+#include "Application.h"
 
 #include <QEvent>
 #include <QMouseEvent>

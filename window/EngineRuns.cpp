@@ -4,7 +4,7 @@
 #include "Form1.h"
 
 #include "CountCheck.h"
-#include "MessageBox.h"
+#include "MessageBoxes.h"
 
 #include <algorithm>
 

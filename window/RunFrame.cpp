@@ -3,10 +3,10 @@
 
 #include "Form1.h"
 
+#include "Application.h"
 #include "Counter.h"
 #include "Cursor.h"
-#include "ErrorBox.h"
-#include "MessageBox.h"
+#include "MessageBoxes.h"
 
 #include <numeric>
 

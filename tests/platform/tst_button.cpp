@@ -1,5 +1,5 @@
 #include "Button.h"
-#include "ErrorBox.h"
+#include "Application.h"
 #include "WhenModal.h"
 
 #include <QDialog>

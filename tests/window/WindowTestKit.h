@@ -3,7 +3,7 @@
 // What the window's tests share: a fresh shown window, the user's view of its
 // output, a closer for message boxes, and an independent reference listing.
 
-#include "ErrorBox.h"
+#include "Application.h"
 #include "Form1.h"
 
 #include <QObject>

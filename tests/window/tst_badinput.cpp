@@ -6,7 +6,6 @@
 
 #include "Beep.h"
 #include "Cursor.h"
-#include "ErrorBox.h"
 #include "UserInput.h"
 
 #include <QAbstractButton>

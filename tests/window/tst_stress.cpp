@@ -6,7 +6,6 @@
 #include "WindowTestKit.h"
 
 #include "Cursor.h"
-#include "ErrorBox.h"
 #include "RandomDisplayStrings.h"
 #include "UserInput.h"
 

@@ -1,11 +1,6 @@
-#include "ErrorBox.h"
+#include "Application.h"
 
-#include "ModalBox.h"
-
-void ShowErrorBox(const QString &message)
-{
-    ShowModalBox(QMessageBox::Critical, message);
-}
+#include "MessageBoxes.h"
 
 void ShowHandledException()
 {

@@ -1,4 +1,4 @@
-#include "ModalBox.h"
+#include "MessageBoxes.h"
 
 #include "AppTitle.h"
 #include "LineBreaks.h"
@@ -36,4 +36,14 @@ void ShowModalBox(QMessageBox::Icon icon, const QString &text)
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();
+}
+
+void ShowMessage(const QString &text)
+{
+    ShowModalBox(QMessageBox::NoIcon, text);
+}
+
+void ShowErrorBox(const QString &message)
+{
+    ShowModalBox(QMessageBox::Critical, message);
 }

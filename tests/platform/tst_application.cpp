@@ -1,5 +1,5 @@
 #include "AppTitle.h"
-#include "ErrorBox.h"
+#include "Application.h"
 #include "WhenModal.h"
 
 #include <QAbstractButton>
@@ -55,7 +55,7 @@ void RecordAndCloseNextBox(TSeenBox &seen)
 
 Q_DECLARE_METATYPE(TThrown)
 
-class TstErrorBox : public QObject {
+class TstApplication : public QObject {
     Q_OBJECT
 
 private slots:
@@ -64,7 +64,7 @@ private slots:
     void postedEventThrowsAndProgramGoesOn();
 };
 
-void TstErrorBox::escapingExceptionShown_data()
+void TstApplication::escapingExceptionShown_data()
 {
     QTest::addColumn<TThrown>("kind");
     QTest::addColumn<QString>("message");
@@ -73,7 +73,7 @@ void TstErrorBox::escapingExceptionShown_data()
     QTest::newRow("not an exception class") << TThrown::NotAnException << "Unknown error";
 }
 
-void TstErrorBox::escapingExceptionShown()
+void TstApplication::escapingExceptionShown()
 {
     QFETCH(TThrown, kind);
     QFETCH(QString, message);
@@ -91,7 +91,7 @@ void TstErrorBox::escapingExceptionShown()
 
 // From the event loop, as a click would be: the loop survives and delivers
 // the next event to the same object.
-void TstErrorBox::postedEventThrowsAndProgramGoesOn()
+void TstApplication::postedEventThrowsAndProgramGoesOn()
 {
     TThrowingObject receiver;
     int boxes = 0;
@@ -111,8 +111,8 @@ void TstErrorBox::postedEventThrowsAndProgramGoesOn()
 int main(int argc, char **argv)
 {
     TApplication app(argc, argv);
-    TstErrorBox test;
+    TstApplication test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_errorbox.moc"
+#include "tst_application.moc"

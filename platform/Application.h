@@ -9,9 +9,6 @@ public:
     ERangeError() : std::runtime_error("Range check error") {}
 };
 
-// Shows an error's message modally under the application's title.
-void ShowErrorBox(const QString &message);
-
 // Shows the exception being handled in the error box; call only from a catch.
 void ShowHandledException();
 

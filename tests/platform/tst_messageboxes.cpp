@@ -1,5 +1,5 @@
 #include "AppTitle.h"
-#include "MessageBox.h"
+#include "MessageBoxes.h"
 #include "WhenModal.h"
 
 #include <QAbstractButton>
@@ -54,7 +54,7 @@ TSeenBox ShowAndClose(const QString &text, Qt::Key key)
 
 }  // namespace
 
-class TstMessageBox : public QObject {
+class TstMessageBoxes : public QObject {
     Q_OBJECT
 
 private slots:
@@ -64,7 +64,7 @@ private slots:
     void longTextWrapsToHalfTheScreen();
 };
 
-void TstMessageBox::closedByKey_data()
+void TstMessageBoxes::closedByKey_data()
 {
     QTest::addColumn<Qt::Key>("key");
     QTest::newRow("Enter") << Qt::Key_Enter;
@@ -74,7 +74,7 @@ void TstMessageBox::closedByKey_data()
 
 // With the program's window off centre and active, the box still centres
 // on the screen.
-void TstMessageBox::closedByKey()
+void TstMessageBoxes::closedByKey()
 {
     QFETCH(Qt::Key, key);
     QWidget window;
@@ -95,7 +95,7 @@ void TstMessageBox::closedByKey()
                             .arg(seen.Frame.width()).arg(seen.Frame.height())));
 }
 
-void TstMessageBox::carriageReturnsBreakLines()
+void TstMessageBoxes::carriageReturnsBreakLines()
 {
     const TSeenBox seen = ShowAndClose(
         QStringLiteral("Translate list must be blank or contain 6 entries.\r"
@@ -107,7 +107,7 @@ void TstMessageBox::carriageReturnsBreakLines()
                           QStringLiteral("List will be ignored")}));
 }
 
-void TstMessageBox::longTextWrapsToHalfTheScreen()
+void TstMessageBoxes::longTextWrapsToHalfTheScreen()
 {
     const QString longText = QStringLiteral("many words in a row ").repeated(40);
     const TSeenBox seen = ShowAndClose(longText, Qt::Key_Return);
@@ -115,5 +115,5 @@ void TstMessageBox::longTextWrapsToHalfTheScreen()
     QVERIFY(seen.TextSize.height() >= 3 * seen.TextLineHeight);
 }
 
-QTEST_MAIN(TstMessageBox)
-#include "tst_messagebox.moc"
+QTEST_MAIN(TstMessageBoxes)
+#include "tst_messageboxes.moc"

@@ -1,8 +1,0 @@
-#include "MessageBox.h"
-
-#include "ModalBox.h"
-
-void ShowMessage(const QString &text)
-{
-    ShowModalBox(QMessageBox::NoIcon, text);
-}
