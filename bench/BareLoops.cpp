@@ -5,8 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -36,7 +36,7 @@ void KeepResult(std::vector<std::int32_t> &selection)
 }
 
 template <bool (TComboSet::*Advance)()>
-std::int64_t EngineRun(std::int32_t n, std::int32_t r, TComboKind kind)
+TBareRun EngineRun(std::int32_t n, std::int32_t r, TComboKind kind)
 {
     std::vector<std::int32_t> selection(static_cast<std::size_t>(r));
     std::int64_t produced = 0;
@@ -47,17 +47,18 @@ std::int64_t EngineRun(std::int32_t n, std::int32_t r, TComboKind kind)
         ++produced;
     }
     KeepResult(selection);
-    return produced;
+    return {produced, std::move(selection)};
 }
 
 }  // namespace
 
-std::int64_t BuiltInPermutations(std::int32_t n, std::int32_t r)
+// A copy of the window's permutation handler, kept on purpose: its
+// NextFreeValue stays local to the handler, so the bare loop cannot call it.
+// Keep the two in the same shape; the last-selection check shows drift.
+TBareRun BuiltInPermutations(std::int32_t n, std::int32_t r)
 {
     std::vector<std::int32_t> selection = FirstSelection(r);
-    // The smallest value above position p's, at most N, that no position
-    // left of p holds; every candidate rescans those positions.
-    const auto nextFreeValue = [n, &selection](std::int32_t p, std::int32_t &value) {
+    const auto NextFreeValue = [n, &selection](std::int32_t p, std::int32_t &value) {
         if (selection[p] >= n)
             return false;
         std::int32_t candidate = selection[p];
@@ -82,21 +83,25 @@ std::int64_t BuiltInPermutations(std::int32_t n, std::int32_t r)
     std::int32_t value = 0;
     for (std::int64_t step = 1; step < total; ++step) {
         std::int32_t i = r - 1;
-        while (i >= 0 && !nextFreeValue(i, value))
+        while (i >= 0) {
+            if (NextFreeValue(i, value)) {
+                selection[i] = value;
+                break;
+            }
             --i;
-        selection[i] = value;
+        }
         for (std::int32_t j = i + 1; j < r; ++j) {
             selection[j] = 0;
-            nextFreeValue(j, value);
+            NextFreeValue(j, value);
             selection[j] = value;
         }
         ++produced;
     }
     KeepResult(selection);
-    return produced;
+    return {produced, std::move(selection)};
 }
 
-std::int64_t BuiltInCombinations(std::int32_t n, std::int32_t r)
+TBareRun BuiltInCombinations(std::int32_t n, std::int32_t r)
 {
     std::vector<std::int32_t> selection = FirstSelection(r);
     std::int64_t total = PermutationCount(n, r);
@@ -109,15 +114,15 @@ std::int64_t BuiltInCombinations(std::int32_t n, std::int32_t r)
         ++produced;
     }
     KeepResult(selection);
-    return produced;
+    return {produced, std::move(selection)};
 }
 
-std::int64_t EnginePermutations(std::int32_t n, std::int32_t r)
+TBareRun EnginePermutations(std::int32_t n, std::int32_t r)
 {
     return EngineRun<&TComboSet::NextPermutation>(n, r, Permutations);
 }
 
-std::int64_t EngineCombinations(std::int32_t n, std::int32_t r)
+TBareRun EngineCombinations(std::int32_t n, std::int32_t r)
 {
     return EngineRun<&TComboSet::NextCombination>(n, r, Combinations);
 }

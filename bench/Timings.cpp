@@ -17,6 +17,7 @@ void TTimingCollector::KeepSmaller(std::map<std::string, double> &best, const st
 void TTimingCollector::ReportRuns(const std::vector<Run> &runs)
 {
     for (const Run &run : runs) {
+        Failed = Failed || run.error_occurred;
         if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0)
             continue;
         // Known by the name it was registered under, without the suffix manual timing adds.

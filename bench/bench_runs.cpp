@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -36,7 +38,7 @@ private:
 TRecordingCounter RunTimer;
 
 using TClick = void (TForm1::*)(QObject *);
-using TBareLoop = std::int64_t (*)(std::int32_t, std::int32_t);
+using TBareLoop = TBareRun (*)(std::int32_t, std::int32_t);
 
 constexpr int AllResults = 0;
 constexpr int SummaryOnly = 1;
@@ -57,6 +59,17 @@ constexpr std::int64_t PermutationCount(std::int32_t n, std::int32_t r)
     for (std::int32_t k = n - r + 1; k <= n; ++k)
         count *= k;
     return count;
+}
+
+// The last selection in lexicographic order: N, N - 1, ..., N - R + 1 for
+// permutations, N - R + 1, ..., N for combinations.
+std::vector<std::int32_t> LastSelection(const TSize &size)
+{
+    std::vector<std::int32_t> last(static_cast<std::size_t>(size.R));
+    const bool permutations = std::string_view(size.Kind) == "permutations";
+    for (std::int32_t k = 0; k < size.R; ++k)
+        last[k] = permutations ? size.N - k : size.N - size.R + 1 + k;
+    return last;
 }
 
 std::string SizeName(const TSize &size)
@@ -100,9 +113,15 @@ void RegisterWindowRun(const char *button, TClick click, const char *mode, int d
 void RegisterBareRun(const char *generator, TBareLoop loop, const TSize &size)
 {
     benchmark::RegisterBenchmark(BareName(generator, size).c_str(), [=](benchmark::State &state) {
+        const std::vector<std::int32_t> last = LastSelection(size);
         for (auto _ : state) {
-            if (loop(size.N, size.R) != size.Count) {
+            const TBareRun run = loop(size.N, size.R);
+            if (run.Produced != size.Count) {
                 state.SkipWithError("the loop produced a wrong count");
+                break;
+            }
+            if (run.Last != last) {
+                state.SkipWithError("the loop ended on a wrong selection");
                 break;
             }
         }
@@ -197,5 +216,5 @@ int main(int argc, char *argv[])
     benchmark::RunSpecifiedBenchmarks(&timings);
     PrintSummary(timings);
     benchmark::Shutdown();
-    return 0;
+    return timings.AnyFailed() ? 1 : 0;
 }
