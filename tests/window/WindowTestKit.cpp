@@ -8,7 +8,6 @@
 #include <QTest>
 #include <QTextBlock>
 
-#include <vector>
 
 TModalBoxCloser::TModalBoxCloser()
 {
@@ -89,54 +88,19 @@ std::int64_t SummaryCount(const QString &summary)
     return match.hasMatch() ? match.captured(1).toLongLong() : -1;
 }
 
-namespace {
-
-struct TReferenceListing {
-    TListing Listing;
-    int N, R, Limit;
-    std::vector<int> Chosen;
-    std::vector<bool> Used;
-    QStringList Lines;
-
-    void Extend()
-    {
-        if (Lines.size() == Limit)
-            return;
-        if (int(Chosen.size()) == R) {
-            QStringList pieces;
-            for (int value : Chosen)
-                pieces.append(QString::number(value));
-            Lines.append(pieces.join(u','));
-            return;
-        }
-        const int from = Listing == TListing::Combinations && !Chosen.empty() ? Chosen.back() + 1 : 1;
-        for (int value = from; value <= N; ++value) {
-            if (Used[value])
-                continue;
-            Used[value] = true;
-            Chosen.push_back(value);
-            Extend();
-            Chosen.pop_back();
-            Used[value] = false;
-        }
-    }
-};
-
-} // namespace
-
 QStringList ReferenceLines(TListing listing, int n, int r, int limit)
 {
-    TReferenceListing reference{listing, n, r, limit, {}, std::vector<bool>(n + 1), {}};
-    reference.Extend();
-    return reference.Lines;
-}
-
-std::int64_t ReferenceCount(TListing listing, int n, int r)
-{
-    std::int64_t count = 1;
-    for (int i = 0; i < r; ++i)
-        count = count * (n - i) / (listing == TListing::Combinations ? i + 1 : 1);
-    return count;
+    QStringList lines;
+    ForEachReferenceSelection(listing, n, r, [&](const TSelection &selection) {
+        if (lines.size() == limit)
+            return false;
+        QStringList values;
+        for (int value : selection)
+            values.append(QString::number(value));
+        lines.append(values.join(u','));
+        return true;
+    });
+    return lines;
 }
 
 const QStringList SixChooseThree{

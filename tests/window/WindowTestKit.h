@@ -5,6 +5,7 @@
 
 #include "Application.h"
 #include "Form1.h"
+#include "Reference.h"
 
 #include <QObject>
 #include <QStringList>
@@ -69,8 +70,6 @@ void SetSizes(TForm1 &form, std::int32_t n, std::int32_t r);
 // has another form.
 std::int64_t SummaryCount(const QString &summary);
 
-enum class TListing { Combinations, Permutations };
-
 // A run button by its object name, with what it lists.
 struct TRunButton {
     const char *Name;
@@ -79,11 +78,8 @@ struct TRunButton {
 // The four run buttons, in the order of the stored tab order.
 extern const TRunButton RunButtons[4];
 
-// The first `limit` R-combinations or R-permutations of 1..N in lexicographic
-// order, each joined by ",", by plain recursion.
+// The first `limit` reference selections, each joined by ",".
 QStringList ReferenceLines(TListing listing, int n, int r, int limit);
-// C(N, R) or N!/(N - R)!.
-std::int64_t ReferenceCount(TListing listing, int n, int r);
 
 // The worked examples spelled out: C(6, 3) and the 3-permutations of 4.
 extern const QStringList SixChooseThree;
