@@ -1,6 +1,6 @@
 #include "Button.h"
 #include "Application.h"
-#include "WhenModal.h"
+#include "ModalBoxCloser.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -82,16 +82,12 @@ void TstButton::handlerErrorStopsAtTheButton()
         if (++clicks == 1)
             throw ERangeError();
     });
-    QStringList boxes;
-    WhenModal([&boxes](QMessageBox &box) {
-        boxes.append(box.text());
-        QTest::keyClick(&box, Qt::Key_Return);
-    });
+    TModalBoxCloser boxes;
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     button->setFocus();
     press(*button);
-    QCOMPARE(boxes, QStringList{QStringLiteral("Range check error")});
+    QCOMPARE(boxes.Texts(), QStringList{QStringLiteral("Range check error")});
     QVERIFY(!button->isDown());
     press(*button);
     QCOMPARE(clicks, 2);

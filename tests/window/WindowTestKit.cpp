@@ -9,23 +9,6 @@
 #include <QTextBlock>
 
 
-TModalBoxCloser::TModalBoxCloser()
-{
-    connect(&Poll, &QTimer::timeout, this, &TModalBoxCloser::CloseActiveBox);
-    Poll.start(10);
-}
-
-void TModalBoxCloser::CloseActiveBox()
-{
-    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible())
-        return;
-    Texts.append(box->text());
-    if (OnBox)
-        OnBox(box->text());
-    QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
-}
-
 std::unique_ptr<TForm1> ShowNewForm()
 {
     auto form = std::make_unique<TForm1>();

@@ -5,6 +5,7 @@
 
 #include "Application.h"
 #include "Form1.h"
+#include "ModalBoxCloser.h"
 #include "Reference.h"
 
 #include <QObject>
@@ -17,23 +18,6 @@
 #include <utility>
 
 class QAbstractButton;
-
-// Closes every modal message box as a user would, by pressing Enter, and
-// keeps the text of each so a test can fail on an unexpected one.
-class TModalBoxCloser : public QObject {
-    Q_OBJECT
-
-public:
-    TModalBoxCloser();
-    // The texts seen so far, line breaks as displayed ("\n").
-    QStringList Texts;
-    // Called with each box's text while the box is still open.
-    std::function<void(const QString &)> OnBox;
-
-private:
-    void CloseActiveBox();
-    QTimer Poll;
-};
 
 // A TForm1 shown and active, as after start-up.
 std::unique_ptr<TForm1> ShowNewForm();

@@ -4,7 +4,7 @@
 
 #include "WindowTestKit.h"
 
-#include "Beep.h"
+#include "BeepCounter.h"
 #include "Cursor.h"
 #include "UserInput.h"
 
@@ -14,12 +14,11 @@
 #include <QTest>
 
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
 enum class TEntry { Typed, Pasted };
-
-int Beeps = 0;
 
 } // namespace
 
@@ -27,6 +26,8 @@ class TBadInputTest : public TWindowTest {
     Q_OBJECT
 
 private:
+    std::optional<TBeepCounter> Beeps;
+
     TSpinEdit *Field(const QString &name) const
     {
         return name == "N" ? Form->NCount : Form->RCount;
@@ -36,7 +37,7 @@ private:
     // right lines and count, and no message.
     void CheckRunsNormallyAfterwards(const QString &button, TListing listing)
     {
-        const QStringList boxesBefore = Boxes->Texts;
+        const QStringList boxesBefore = Boxes->Texts();
         TypeOver(Form->TranslateStrings, "");
         TypeOver(Form->NCount->Edit(), "5");
         TypeOver(Form->RCount->Edit(), "2");
@@ -46,21 +47,20 @@ private:
         QCOMPARE(MemoLines(Form->Memo1), ReferenceLines(listing, 5, 2, 1000));
         QCOMPARE(SummaryCount(Form->CountLbl->Caption()), ReferenceCount(listing, 5, 2));
         QCOMPARE(ScreenCursor(), crDefault);
-        QCOMPARE(Boxes->Texts, boxesBefore);
+        QCOMPARE(Boxes->Texts(), boxesBefore);
     }
 
 private slots:
     void init()
     {
-        Beeps = 0;
-        SetBeepFunction([] { ++Beeps; });
+        Beeps.emplace();
         OpenWindow();
     }
 
     void cleanup()
     {
         CloseWindow();
-        SetBeepFunction(nullptr);
+        Beeps.reset();
     }
 
     // Starting from N 6 and R 3. Text that is no number reads as 1 and
@@ -137,7 +137,7 @@ private slots:
             PasteOver(spin->Edit(), text);
 
         QCOMPARE(spin->Text(), shown);
-        QCOMPARE(Beeps, beeps);
+        QCOMPARE(Beeps->Count(), beeps);
         QCOMPARE(spin->Value(), read);
         QCOMPARE(Form->NLbl->Caption(), QString::number(field == "N" ? read : 6));
 
@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(Form->RCount->MaxValue(), n);
         QCOMPARE(MemoLines(Form->Memo1), ReferenceLines(TListing::Combinations, n, r, 1000));
         QCOMPARE(SummaryCount(Form->CountLbl->Caption()), ReferenceCount(TListing::Combinations, n, r));
-        QCOMPARE(Boxes->Texts, QStringList());
+        QCOMPARE(Boxes->Texts(), QStringList());
         CheckRunsNormallyAfterwards("ComputeCBtn", TListing::Combinations);
     }
 
@@ -219,7 +219,7 @@ private slots:
 
         Click(Button(button));
 
-        QCOMPARE(Boxes->Texts, boxes);
+        QCOMPARE(Boxes->Texts(), boxes);
         QCOMPARE(Form->RCount->Text(), rAfterRun);
         QCOMPARE(ScreenCursor(), crDefault);
         if (rangeError) {
@@ -229,7 +229,7 @@ private slots:
             QCOMPARE(MemoLines(Form->Memo1), lines);
             QCOMPARE(SummaryCount(Form->CountLbl->Caption()), lines.size());
         }
-        QCOMPARE(Beeps, 0);
+        QCOMPARE(Beeps->Count(), 0);
         CheckRunsNormallyAfterwards(button, listing);
     }
 };

@@ -47,7 +47,7 @@ private slots:
 
     void cleanup()
     {
-        QCOMPARE(Boxes->Texts, QStringList());
+        QCOMPARE(Boxes->Texts(), QStringList());
         CloseWindow();
     }
 

@@ -23,7 +23,7 @@ private slots:
     // No run may end with a message: the engine's count always agrees.
     void cleanup()
     {
-        QCOMPARE(Boxes->Texts, QStringList());
+        QCOMPARE(Boxes->Texts(), QStringList());
         Boxes.reset();
     }
 

@@ -5,9 +5,9 @@
 #include "WindowTestKit.h"
 
 #include "Cursor.h"
+#include "UrlCatcher.h"
 
 #include <QAbstractButton>
-#include <QDesktopServices>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -20,16 +20,6 @@
 #include <QUrl>
 
 namespace {
-
-class TUrlCatcher : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> Opened;
-
-public slots:
-    void Open(const QUrl &url) { Opened.append(url); }
-};
 
 // What a control shows as its text, whatever its class.
 QString ShownText(const QWidget *control)
@@ -98,7 +88,7 @@ private slots:
 
     void cleanup()
     {
-        QCOMPARE(Boxes->Texts, QStringList());
+        QCOMPARE(Boxes->Texts(), QStringList());
         CloseWindow();
     }
 
@@ -398,14 +388,12 @@ private slots:
     void linkOpensTheConfiguredAddressOnce()
     {
         TUrlCatcher catcher;
-        QDesktopServices::setUrlHandler("https", &catcher, "Open");
         const QUrl address(Form->StaticText1->Address());
         QVERIFY(address.isValid());
         QCOMPARE(address.scheme(), "https");
         QVERIFY(Form->StaticText1->text().contains(address.host()));
 
         QTest::mouseClick(Form->StaticText1, Qt::LeftButton);
-        QDesktopServices::unsetUrlHandler("https");
 
         QCOMPARE(catcher.Opened, QList<QUrl>{address});
         QCOMPARE(FocusedControl(*Form), "ComputeCBtn");

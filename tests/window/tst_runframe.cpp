@@ -111,7 +111,7 @@ private slots:
         QCOMPARE(counter.Seen[2].Summary, QString());
         QCOMPARE(Form->CountLbl->Caption(), "Count: " + QString::number(count) + "\rTime: 1234 ms");
         QCOMPARE(ScreenCursor(), crDefault);
-        QCOMPARE(Boxes->Texts, QStringList());
+        QCOMPARE(Boxes->Texts(), QStringList());
     }
 
     void elapsedTime_data()
@@ -153,12 +153,12 @@ private slots:
         TFakeCounter counter(*Form, 1000, {0, 0});
         SetPerformanceCounter(&counter);
         std::size_t readingsWhileShown = 99;
-        Boxes->OnBox = [&](const QString &) { readingsWhileShown = counter.Seen.size(); };
+        Boxes->WhileOpen = [&](const TSeenBox &) { readingsWhileShown = counter.Seen.size(); };
         Form->TranslateStrings->setText("x y");
 
         Click(Form->ComputeCBtn);
 
-        QCOMPARE(Boxes->Texts.size(), 1);
+        QCOMPARE(Boxes->Seen.size(), 1);
         QCOMPARE(readingsWhileShown, std::size_t(0));
         QCOMPARE(counter.Seen.size(), std::size_t(3));
     }
@@ -213,7 +213,7 @@ private slots:
 
         QCOMPARE(MemoLines(Form->Memo1), lines);
         QCOMPARE(SummaryCount(Form->CountLbl->Caption()), lines.size());
-        QCOMPARE(Boxes->Texts, messages);
+        QCOMPARE(Boxes->Texts(), messages);
         QCOMPARE(Form->TranslateStrings->text(), text);
     }
 
@@ -231,7 +231,7 @@ private slots:
 
         Click(Form->ComputeCBtn);
 
-        QCOMPARE(Boxes->Texts, QStringList());
+        QCOMPARE(Boxes->Texts(), QStringList());
         QCOMPARE(Form->TranslateStrings->text().size(), text.size());
         const QStringList lines = MemoLines(Form->Memo1);
         QCOMPARE(lines.size(), 10);
@@ -273,7 +273,7 @@ private slots:
 
         QCOMPARE(Form->Memo1->toPlainText(), QString());
         QCOMPARE(SummaryCount(Form->CountLbl->Caption()), ReferenceCount(listing, 6, 3));
-        QCOMPARE(Boxes->Texts, QStringList());
+        QCOMPARE(Boxes->Texts(), QStringList());
     }
 
     // R is lowered to N silently; the control shows it too.
@@ -294,7 +294,7 @@ private slots:
         QCOMPARE(Form->RCount->Value(), 2);
         QCOMPARE(Form->RCount->Text(), "2");
         QCOMPARE(MemoLines(Form->Memo1), ReferenceLines(listing, 2, 2, 1000));
-        QCOMPARE(Boxes->Texts, QStringList());
+        QCOMPARE(Boxes->Texts(), QStringList());
     }
 
     // With N = 1 both of R's bounds are 1, so R's control applies none.
@@ -314,7 +314,7 @@ private slots:
         QCOMPARE(MemoLines(Form->Memo1), QStringList{QString()});
         QCOMPARE(Form->Memo1->LineCount(), 1);
         QCOMPARE(SummaryCount(Form->CountLbl->Caption()), 1);
-        QCOMPARE(Boxes->Texts, QStringList());
+        QCOMPARE(Boxes->Texts(), QStringList());
     }
 
     // The range error ends the handler in StartRun: the memo is emptied, the
@@ -334,7 +334,7 @@ private slots:
 
         Click(Button(button));
 
-        QCOMPARE(Boxes->Texts, QStringList{"Range check error"});
+        QCOMPARE(Boxes->Texts(), QStringList{"Range check error"});
         QCOMPARE(Form->Memo1->toPlainText(), QString());
         QCOMPARE(Form->CountLbl->Caption(), summary);
         QCOMPARE(ScreenCursor(), crDefault);
@@ -342,7 +342,7 @@ private slots:
         Form->RCount->setValue(1);
         Click(Button(button));
         QCOMPARE(MemoLines(Form->Memo1), QStringList{"1"});
-        QCOMPARE(Boxes->Texts.size(), 1);
+        QCOMPARE(Boxes->Seen.size(), 1);
     }
 };
 

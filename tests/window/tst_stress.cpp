@@ -174,7 +174,7 @@ private:
             : QStringList{CountMessage(plan.N, plan.Entries.size())};
         const std::int64_t count = ReferenceCount(plan.Button.Listing, plan.N, r);
 
-        QCOMPARE(Boxes->Texts, messages);
+        QCOMPARE(Boxes->Texts(), messages);
         QCOMPARE(SummaryCount(Form->CountLbl->Caption()), count);
         if (plan.DisplayItem == 0) {
             QCOMPARE(Form->Memo1->LineCount(), std::min<std::int64_t>(count, 1000));
@@ -214,7 +214,7 @@ private slots:
                 qWarning("%s", qPrintable(Describe(plan)));
                 return;
             }
-            Boxes->Texts.clear();
+            Boxes->Seen.clear();
         }
     }
 };
