@@ -2,7 +2,7 @@
 // it, pasted otherwise, and R stepped out of 1..10 while N is 1. Each gets
 // its reaction, and the window then goes on to run normally.
 
-#include "WindowTestKit.h"
+#include "Listings.h"
 
 #include "BeepCounter.h"
 #include "Cursor.h"
@@ -35,7 +35,7 @@ private:
 
     // Sizes typed afresh, no display strings, and a run of the same button:
     // right lines and count, and no message.
-    void CheckRunsNormallyAfterwards(const QString &button, TListing listing)
+    void CheckRunsNormallyAfterwards(TFormButton button, TListing listing)
     {
         const QStringList boxesBefore = Boxes->Texts();
         TypeOver(Form->TranslateStrings, "");
@@ -45,7 +45,7 @@ private:
         Click(Button(button));
 
         QCOMPARE(MemoLines(Form->Memo1), ReferenceLines(listing, 5, 2, 1000));
-        QCOMPARE(SummaryCount(Form->CountLbl->Caption()), ReferenceCount(listing, 5, 2));
+        QCOMPARE(Untimed(Form->CountLbl->Caption()), UntimedSummary(ReferenceCount(listing, 5, 2)));
         QCOMPARE(ScreenCursor(), crDefault);
         QCOMPARE(Boxes->Texts(), boxesBefore);
     }
@@ -147,9 +147,9 @@ private slots:
         QCOMPARE(Form->NLbl->Caption(), QString::number(n));
         QCOMPARE(Form->RCount->MaxValue(), n);
         QCOMPARE(MemoLines(Form->Memo1), ReferenceLines(TListing::Combinations, n, r, 1000));
-        QCOMPARE(SummaryCount(Form->CountLbl->Caption()), ReferenceCount(TListing::Combinations, n, r));
+        QCOMPARE(Untimed(Form->CountLbl->Caption()), UntimedSummary(ReferenceCount(TListing::Combinations, n, r)));
         QCOMPARE(Boxes->Texts(), QStringList());
-        CheckRunsNormallyAfterwards("ComputeCBtn", TListing::Combinations);
+        CheckRunsNormallyAfterwards(&TForm1::ComputeCBtn, TListing::Combinations);
     }
 
     // With N at 1 both of R's bounds are 1, so the keys step R anywhere. A
@@ -157,7 +157,7 @@ private slots:
     // summary and the cursor as they were. A count message comes first.
     void rSteppedOutOfRange_data()
     {
-        QTest::addColumn<QString>("button");
+        QTest::addColumn<TFormButton>("button");
         QTest::addColumn<TListing>("listing");
         QTest::addColumn<int>("steps");  // Up if positive, Down if negative
         QTest::addColumn<QString>("stepped");
@@ -170,33 +170,33 @@ private slots:
         const auto permutations = TListing::Permutations;
         const QStringList none;
         const QStringList rangeError{"Range check error"};
-        QTest::newRow("Down to 0, Permutations") << "ComputePBtn" << permutations << -1 << "0" << ""
+        QTest::newRow("Down to 0, Permutations") << &TForm1::ComputePBtn << permutations << -1 << "0" << ""
             << false << none << QStringList{""} << "0";
-        QTest::newRow("Down to -1, Combinations") << "ComputeCBtn" << combinations << -2 << "-1" << ""
+        QTest::newRow("Down to -1, Combinations") << &TForm1::ComputeCBtn << combinations << -2 << "-1" << ""
             << true << rangeError << none << "-1";
-        QTest::newRow("Down to -2, Permutations") << "ComputePBtn" << permutations << -3 << "-2" << ""
+        QTest::newRow("Down to -2, Permutations") << &TForm1::ComputePBtn << permutations << -3 << "-2" << ""
             << true << rangeError << none << "-2";
         QTest::newRow("Down to -1, Combinations (Test Combo Unit)")
-            << "TestComboCombosBtn" << combinations << -2 << "-1" << "" << true << rangeError << none
+            << &TForm1::TestComboCombosBtn << combinations << -2 << "-1" << "" << true << rangeError << none
             << "-1";
         QTest::newRow("Down to -9, Permutations (Test Combo Unit)")
-            << "TestComboPermutesBtn" << permutations << -10 << "-9" << "" << true << rangeError << none
+            << &TForm1::TestComboPermutesBtn << permutations << -10 << "-9" << "" << true << rangeError << none
             << "-9";
         QTest::newRow("Down to -1 with two display strings")
-            << "ComputeCBtn" << combinations << -2 << "-1" << "a b" << true
+            << &TForm1::ComputeCBtn << combinations << -2 << "-1" << "a b" << true
             << QStringList{"Translate list must be blank or contain 1 entries.\nYour list has 2 "
                            "entries.\nList will be ignored",
                            "Range check error"}
             << none << "-1";
         QTest::newRow("Up to 10, Combinations (Test Combo Unit)")
-            << "TestComboCombosBtn" << combinations << 9 << "10" << "" << false << none
+            << &TForm1::TestComboCombosBtn << combinations << 9 << "10" << "" << false << none
             << QStringList{"1"} << "1";
-        QTest::newRow("Up to 12, Permutations") << "ComputePBtn" << permutations << 11 << "12" << ""
+        QTest::newRow("Up to 12, Permutations") << &TForm1::ComputePBtn << permutations << 11 << "12" << ""
             << false << none << QStringList{"1"} << "1";
     }
     void rSteppedOutOfRange()
     {
-        QFETCH(QString, button);
+        QFETCH(TFormButton, button);
         QFETCH(TListing, listing);
         QFETCH(int, steps);
         QFETCH(QString, stepped);
@@ -209,7 +209,7 @@ private slots:
         TypeOver(Form->RCount->Edit(), "1");
         Click(Button(button));
         const QString summary = Form->CountLbl->Caption();
-        QCOMPARE(SummaryCount(summary), 1);
+        QCOMPARE(Untimed(summary), UntimedSummary(1));
 
         QTest::mouseClick(Form->RCount->Edit(), Qt::LeftButton);
         for (int i = 0; i < std::abs(steps); ++i)
@@ -227,7 +227,7 @@ private slots:
             QCOMPARE(Form->CountLbl->Caption(), summary);
         } else {
             QCOMPARE(MemoLines(Form->Memo1), lines);
-            QCOMPARE(SummaryCount(Form->CountLbl->Caption()), lines.size());
+            QCOMPARE(Untimed(Form->CountLbl->Caption()), UntimedSummary(lines.size()));
         }
         QCOMPARE(Beeps->Count(), 0);
         CheckRunsNormallyAfterwards(button, listing);

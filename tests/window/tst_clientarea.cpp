@@ -35,11 +35,19 @@ private:
                     && DownBar()->isVisible() == (DownBar()->maximum() > 0));
     }
 
-    // Whether the control's whole height lies in the visible part.
-    bool WhollyVisibleDown(const QWidget *control) const
+    // Whether the control's whole height lies in the visible part: empty
+    // when it does, where both lie when not.
+    QString HiddenDownFault(const QWidget *control) const
     {
         const QRect shown = InClient(control, *Form);
-        return shown.top() >= Visible().top() && shown.bottom() <= Visible().bottom();
+        if (shown.top() >= Visible().top() && shown.bottom() <= Visible().bottom())
+            return {};
+        return QString("%1 at y %2..%3, visible y %4..%5")
+            .arg(control->objectName())
+            .arg(shown.top())
+            .arg(shown.bottom())
+            .arg(Visible().top())
+            .arg(Visible().bottom());
     }
 
 private slots:
@@ -93,35 +101,31 @@ private slots:
         QCOMPARE(InClient(Form->StaticText1, *Form), link);
         QCOMPARE(Form->ComputeCBtn->pos(), button);  // within the scrolled content
         QCOMPARE(InClient(Form->ComputeCBtn, *Form).topLeft(), button - Scrolled());
-        QVERIFY2(WhollyVisibleDown(Form->TranslateStrings),
-                 qPrintable(QString("edit box at y %1..%2, visible y %3..%4")
-                                .arg(InClient(Form->TranslateStrings, *Form).top())
-                                .arg(InClient(Form->TranslateStrings, *Form).bottom())
-                                .arg(Visible().top())
-                                .arg(Visible().bottom())));
+        const QString fault = HiddenDownFault(Form->TranslateStrings);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QVERIFY(!InClient(Form->TranslateStrings, *Form).intersects(link));
     }
 
     // With the content scrolled half way, so a key could scroll either way.
     void keysScrollNothing_data()
     {
-        QTest::addColumn<QString>("control");
+        QTest::addColumn<TFormControl>("control");
         QTest::addColumn<QList<int>>("keys");
         const QList<int> pageKeys{Qt::Key_PageDown, Qt::Key_PageUp};
         const QList<int> pageAndArrowKeys = pageKeys + QList<int>{Qt::Key_Down, Qt::Key_Up,
                                                                   Qt::Key_Right, Qt::Key_Left};
-        QTest::newRow("N, page and arrow keys") << "NCount" << pageAndArrowKeys;
-        QTest::newRow("R, page and arrow keys") << "RCount" << pageAndArrowKeys;
+        QTest::newRow("N, page and arrow keys") << FORM_CONTROL(NCount) << pageAndArrowKeys;
+        QTest::newRow("R, page and arrow keys") << FORM_CONTROL(RCount) << pageAndArrowKeys;
         // A button's arrow keys are its own: they move the focus on.
-        QTest::newRow("button, page keys") << "TestComboPermutesBtn" << pageKeys;
-        QTest::newRow("edit box, page and arrow keys") << "TranslateStrings" << pageAndArrowKeys;
+        QTest::newRow("button, page keys") << FORM_CONTROL(TestComboPermutesBtn) << pageKeys;
+        QTest::newRow("edit box, page and arrow keys") << FORM_CONTROL(TranslateStrings) << pageAndArrowKeys;
     }
     void keysScrollNothing()
     {
-        QFETCH(QString, control);
+        QFETCH(TFormControl, control);
         QFETCH(QList<int>, keys);
         ResizeClient({500, 400});
-        Form->findChild<QWidget *>(control)->setFocus(Qt::OtherFocusReason);
+        control.Of(*Form)->setFocus(Qt::OtherFocusReason);
         AcrossBar()->setValue(AcrossBar()->maximum() / 2);
         DownBar()->setValue(DownBar()->maximum() / 2);
         const QPoint before = Scrolled();
@@ -158,10 +162,8 @@ private slots:
         }
 
         QCOMPARE(QApplication::focusWidget(), edit);
-        QVERIFY2(WhollyVisibleDown(edit), qPrintable(QString("edit box at y %1, visible y %2..%3")
-                                                         .arg(InClient(edit, *Form).top())
-                                                         .arg(Visible().top())
-                                                         .arg(Visible().bottom())));
+        const QString fault = HiddenDownFault(edit);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 };
 

@@ -1,7 +1,7 @@
 // All four generators, the window's own and the engine's, through their
 // buttons: every selection in lexicographic order, counted.
 
-#include "WindowTestKit.h"
+#include "Listings.h"
 
 
 #include <QAbstractButton>
@@ -33,20 +33,20 @@ private slots:
     // show the engine's first selection only, not StartRun's as well.
     void workedExamples_data()
     {
-        QTest::addColumn<QString>("button");
+        QTest::addColumn<TFormButton>("button");
         QTest::addColumn<int>("n");
         QTest::addColumn<int>("r");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("Combinations 6, 3") << "ComputeCBtn" << 6 << 3 << SixChooseThree;
-        QTest::newRow("Combinations (Test Combo Unit) 6, 3") << "TestComboCombosBtn" << 6 << 3
+        QTest::newRow("Combinations 6, 3") << &TForm1::ComputeCBtn << 6 << 3 << SixChooseThree;
+        QTest::newRow("Combinations (Test Combo Unit) 6, 3") << &TForm1::TestComboCombosBtn << 6 << 3
                                                              << SixChooseThree;
-        QTest::newRow("Permutations 4, 3") << "ComputePBtn" << 4 << 3 << FourPermuteThree;
-        QTest::newRow("Permutations (Test Combo Unit) 4, 3") << "TestComboPermutesBtn" << 4 << 3
+        QTest::newRow("Permutations 4, 3") << &TForm1::ComputePBtn << 4 << 3 << FourPermuteThree;
+        QTest::newRow("Permutations (Test Combo Unit) 4, 3") << &TForm1::TestComboPermutesBtn << 4 << 3
                                                              << FourPermuteThree;
     }
     void workedExamples()
     {
-        QFETCH(QString, button);
+        QFETCH(TFormButton, button);
         QFETCH(int, n);
         QFETCH(int, r);
         QFETCH(QStringList, lines);
@@ -55,7 +55,7 @@ private slots:
         Click(Button(button));
 
         QCOMPARE(MemoLines(Form->Memo1), lines);
-        QCOMPARE(SummaryCount(Form->CountLbl->Caption()), lines.size());
+        QCOMPARE(Untimed(Form->CountLbl->Caption()), UntimedSummary(lines.size()));
     }
 
     void everySize_data()
@@ -64,7 +64,7 @@ private slots:
     }
     void everySize()
     {
-        QFETCH(QString, button);
+        QFETCH(TFormButton, button);
         QFETCH(TListing, listing);
         QFETCH(int, n);
         QFETCH(int, r);

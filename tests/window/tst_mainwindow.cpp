@@ -2,10 +2,11 @@
 // fit, tab order, the handlers that keep R's maximum and NLbl in step with N,
 // and the link label.
 
-#include "WindowTestKit.h"
+#include "Listings.h"
 
 #include "Cursor.h"
 #include "UrlCatcher.h"
+#include "UserInput.h"
 
 #include <QAbstractButton>
 #include <QFontInfo>
@@ -63,22 +64,7 @@ class TMainWindowTest : public TWindowTest {
     Q_OBJECT
 
 private:
-    QWidget *Control(const QString &name) const
-    {
-        return Form->findChild<QWidget *>(name);
-    }
-
-    void TypeIntoN(const QString &keys)
-    {
-        for (QChar key : keys)
-            QTest::keyClick(Form->NCount->Edit(), key.toLatin1());
-    }
-
-    void SelectNText()
-    {
-        QTest::mouseClick(Form->NCount->Edit(), Qt::LeftButton);
-        QTest::keyClick(Form->NCount->Edit(), Qt::Key_A, Qt::ControlModifier);
-    }
+    QLineEdit *NEdit() const { return Form->NCount->Edit(); }
 
 private slots:
     void init()
@@ -121,44 +107,44 @@ private slots:
     // Labels other than CountLbl size themselves to their text.
     void storedLayout_data()
     {
-        QTest::addColumn<QString>("name");
+        QTest::addColumn<TFormControl>("control");
         QTest::addColumn<QRect>("stored");
         QTest::addColumn<bool>("sizedToText");
         QTest::addColumn<QString>("text");
-        auto row = [](const char *name, QRect stored, bool sizedToText, const QString &text) {
-            QTest::newRow(name) << QString(name) << stored << sizedToText << text;
+        auto row = [](TFormControl control, QRect stored, bool sizedToText, const QString &text) {
+            QTest::newRow(control.Name) << control << stored << sizedToText << text;
         };
-        row("Label2", {61, 25, 87, 20}, true, "things taken");
-        row("Label3", {194, 25, 61, 20}, true, "at a time");
-        row("CountLbl", {24, 448, 113, 41}, false, "");
-        row("NLbl", {528, 448, 10, 16}, true, "6");
-        row("Label1", {176, 448, 346, 16}, true,
+        row(FORM_CONTROL(Label2), {61, 25, 87, 20}, true, "things taken");
+        row(FORM_CONTROL(Label3), {194, 25, 61, 20}, true, "at a time");
+        row(FORM_CONTROL(CountLbl), {24, 448, 113, 41}, false, "");
+        row(FORM_CONTROL(NLbl), {528, 448, 10, 16}, true, "6");
+        row(FORM_CONTROL(Label1), {176, 448, 346, 16}, true,
             "To display characters or strings instead of numbers, ernter ");
-        row("Label4", {544, 448, 226, 16}, true, " of them below separated by commas.");
-        row("Label5", {176, 464, 108, 16}, true, "then click a button.");
-        row("ComputeCBtn", {20, 260, 237, 30}, false, "Combinations");
-        row("ComputePBtn", {20, 202, 237, 31}, false, "Permutations");
-        row("TestComboPermutesBtn", {24, 320, 233, 33}, false, "Permutations (Test Combo Unit)");
-        row("TestComboCombosBtn", {24, 384, 233, 33}, false, "Combinations (Test Combo Unit)");
-        row("DisplayGrp", {16, 72, 241, 97}, false, "Display");
-        row("TranslateStrings", {176, 488, 593, 24}, false, "");
-        row("Memo1", {296, 24, 473, 393}, false, "");
-        row("RCount", {152, 24, 33, 26}, false, "3");
-        row("NCount", {24, 24, 33, 26}, false, "6");
+        row(FORM_CONTROL(Label4), {544, 448, 226, 16}, true, " of them below separated by commas.");
+        row(FORM_CONTROL(Label5), {176, 464, 108, 16}, true, "then click a button.");
+        row(FORM_CONTROL(ComputeCBtn), {20, 260, 237, 30}, false, "Combinations");
+        row(FORM_CONTROL(ComputePBtn), {20, 202, 237, 31}, false, "Permutations");
+        row(FORM_CONTROL(TestComboPermutesBtn), {24, 320, 233, 33}, false, "Permutations (Test Combo Unit)");
+        row(FORM_CONTROL(TestComboCombosBtn), {24, 384, 233, 33}, false, "Combinations (Test Combo Unit)");
+        row(FORM_CONTROL(DisplayGrp), {16, 72, 241, 97}, false, "Display");
+        row(FORM_CONTROL(TranslateStrings), {176, 488, 593, 24}, false, "");
+        row(FORM_CONTROL(Memo1), {296, 24, 473, 393}, false, "");
+        row(FORM_CONTROL(RCount), {152, 24, 33, 26}, false, "3");
+        row(FORM_CONTROL(NCount), {24, 24, 33, 26}, false, "6");
     }
     void storedLayout()
     {
-        QFETCH(QString, name);
+        QFETCH(TFormControl, control);
         QFETCH(QRect, stored);
         QFETCH(bool, sizedToText);
         QFETCH(QString, text);
-        const QWidget *control = Control(name);
-        QVERIFY(control);
+        const QWidget *shown = control.Of(*Form);
+        QVERIFY(shown);
 
-        QCOMPARE(control->pos(), stored.topLeft());
+        QCOMPARE(shown->pos(), stored.topLeft());
         if (!sizedToText)
-            QCOMPARE(control->size(), stored.size());
-        QCOMPARE(ShownText(control), text);
+            QCOMPARE(shown->size(), stored.size());
+        QCOMPARE(ShownText(shown), text);
     }
 
     // The link stays outside the scrolled content.
@@ -220,21 +206,21 @@ private slots:
     // stored them, each text whole and clear of the control after it.
     void labelsShowAtTheirStoredWidths_data()
     {
-        QTest::addColumn<QString>("name");
+        QTest::addColumn<TFormControl>("control");
         QTest::addColumn<int>("stored");
         QTest::addColumn<int>("endsBy");
-        QTest::newRow("Label1 leaves room before N") << "Label1" << 346 << 526;
-        QTest::newRow("Label4 ends within the controls' width") << "Label4" << 226 << 770;
-        QTest::newRow("Label5 ends within the controls' width") << "Label5" << 108 << 770;
-        QTest::newRow("Label2 ends before R") << "Label2" << 87 << 152;
-        QTest::newRow("Label3 ends before the memo") << "Label3" << 61 << 296;
+        QTest::newRow("Label1 leaves room before N") << FORM_CONTROL(Label1) << 346 << 526;
+        QTest::newRow("Label4 ends within the controls' width") << FORM_CONTROL(Label4) << 226 << 770;
+        QTest::newRow("Label5 ends within the controls' width") << FORM_CONTROL(Label5) << 108 << 770;
+        QTest::newRow("Label2 ends before R") << FORM_CONTROL(Label2) << 87 << 152;
+        QTest::newRow("Label3 ends before the memo") << FORM_CONTROL(Label3) << 61 << 296;
     }
     void labelsShowAtTheirStoredWidths()
     {
-        QFETCH(QString, name);
+        QFETCH(TFormControl, control);
         QFETCH(int, stored);
         QFETCH(int, endsBy);
-        const QWidget *label = Control(name);
+        const QWidget *label = control.Of(*Form);
 
         const int shown = label->width();
         QVERIFY2(qAbs(shown - stored) * 100 <= 3 * stored,
@@ -248,27 +234,26 @@ private slots:
     // Every other text shows whole within its stored place.
     void textsFitTheirStoredPlaces_data()
     {
-        QTest::addColumn<QString>("name");
+        QTest::addColumn<TFormControl>("control");
         QTest::addColumn<QRect>("stored");
-        auto row = [](const char *name, QRect stored) { QTest::newRow(name) << QString(name) << stored; };
-        row("NLbl", {528, 448, 16, 16});  // up to Label4
-        row("ComputeCBtn", {20, 260, 237, 30});
-        row("ComputePBtn", {20, 202, 237, 31});
-        row("TestComboPermutesBtn", {24, 320, 233, 33});
-        row("TestComboCombosBtn", {24, 384, 233, 33});
-        row("StaticText1", {0, 580, 800, 20});
+        auto row = [](TFormControl control, QRect stored) { QTest::newRow(control.Name) << control << stored; };
+        row(FORM_CONTROL(NLbl), {528, 448, 16, 16});  // up to Label4
+        row(FORM_CONTROL(ComputeCBtn), {20, 260, 237, 30});
+        row(FORM_CONTROL(ComputePBtn), {20, 202, 237, 31});
+        row(FORM_CONTROL(TestComboPermutesBtn), {24, 320, 233, 33});
+        row(FORM_CONTROL(TestComboCombosBtn), {24, 384, 233, 33});
+        row(FORM_CONTROL(StaticText1), {0, 580, 800, 20});
     }
     void textsFitTheirStoredPlaces()
     {
-        QFETCH(QString, name);
+        QFETCH(TFormControl, control);
         QFETCH(QRect, stored);
         Form->NCount->setValue(10);  // NLbl at its widest
-        QWidget *control = Control(name);
-        const QString text = ShownText(control);
+        const QWidget *shown = control.Of(*Form);
+        const QString text = ShownText(shown);
 
-        QVERIFY2(Advance(control, text) <= stored.width(),
-                 qPrintable(QString::number(Advance(control, text))));
-        if (auto *button = qobject_cast<QPushButton *>(control)) {
+        QVERIFY2(Advance(shown, text) <= stored.width(), qPrintable(QString::number(Advance(shown, text))));
+        if (auto *button = qobject_cast<const QPushButton *>(shown)) {
             QStyleOptionButton option;
             option.initFrom(button);
             const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents,
@@ -276,9 +261,9 @@ private slots:
             QVERIFY(Advance(button, text) <= contents.width());
             QVERIFY(QFontMetrics(button->font()).height() <= contents.height());
         } else {
-            QVERIFY(stored.contains(InClient(control, *Form)));
-            QVERIFY(control->width() >= Advance(control, text));
-            QVERIFY(control->height() >= QFontMetrics(control->font()).height());
+            QVERIFY(stored.contains(InClient(shown, *Form)));
+            QVERIFY(shown->width() >= Advance(shown, text));
+            QVERIFY(shown->height() >= QFontMetrics(shown->font()).height());
         }
     }
 
@@ -337,11 +322,10 @@ private slots:
     // NLbl and R's maximum follow every change of N's text, as read.
     void typingIntoNFollowsEachKeystroke()
     {
-        SelectNText();
-        TypeIntoN("1");
+        TypeOver(NEdit(), "1");
         QCOMPARE(Form->NLbl->Caption(), "1");
         QCOMPARE(Form->RCount->MaxValue(), 1);
-        TypeIntoN("0");
+        QTest::keyClicks(NEdit(), "0");
         QCOMPARE(Form->NLbl->Caption(), "10");
         QCOMPARE(Form->RCount->MaxValue(), 10);
         QCOMPARE(Form->RCount->Text(), "3");
@@ -349,12 +333,11 @@ private slots:
 
     void leavingNBringsItIntoRange()
     {
-        SelectNText();
-        TypeIntoN("99");
+        TypeOver(NEdit(), "99");
         QCOMPARE(Form->NLbl->Caption(), "99");
         QCOMPARE(Form->RCount->MaxValue(), 99);
 
-        QTest::keyClick(Form->NCount->Edit(), Qt::Key_Tab);
+        QTest::keyClick(NEdit(), Qt::Key_Tab);
 
         QCOMPARE(Form->NCount->Text(), "10");
         QCOMPARE(Form->NLbl->Caption(), "10");
@@ -363,10 +346,9 @@ private slots:
 
     void nonNumericNReadsAsOne()
     {
-        SelectNText();
-        TypeIntoN("-");
+        TypeOver(NEdit(), "-");
         QCOMPARE(Form->NLbl->Caption(), "1");
-        TypeIntoN("3");
+        QTest::keyClicks(NEdit(), "3");
         QCOMPARE(Form->NLbl->Caption(), "-3");
         QCOMPARE(Form->RCount->MaxValue(), -3);
     }
@@ -374,14 +356,13 @@ private slots:
     // The click takes the focus first, so N is in range when the run starts.
     void clickWithNOutOfRangeRunsWithNInRange()
     {
-        SelectNText();
-        TypeIntoN("99");
+        TypeOver(NEdit(), "99");
 
         Click(Form->ComputeCBtn);
 
         QCOMPARE(Form->NCount->Text(), "10");
         QCOMPARE(Form->NLbl->Caption(), "10");
-        QCOMPARE(SummaryCount(Form->CountLbl->Caption()), 120);
+        QCOMPARE(Untimed(Form->CountLbl->Caption()), UntimedSummary(120));
         QCOMPARE(MemoLines(Form->Memo1).last(), "8,9,10");
     }
 

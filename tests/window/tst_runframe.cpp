@@ -1,7 +1,7 @@
 // The run frame as the user sees it through the four run buttons: inputs read
 // and checked, lines shown, the run timed and summed up.
 
-#include "WindowTestKit.h"
+#include "Listings.h"
 
 #include "Counter.h"
 #include "Cursor.h"
@@ -68,10 +68,10 @@ private:
     // Columns (button, listing) and a row for each run button.
     static void AddRowPerButton(const char *what)
     {
-        QTest::addColumn<QString>("button");
+        QTest::addColumn<TFormButton>("button");
         QTest::addColumn<TListing>("listing");
-        for (const auto &[button, listing] : RunButtons)
-            QTest::addRow("%s %s", button, what) << QString(button) << listing;
+        for (const auto &[member, name, listing] : RunButtons)
+            QTest::addRow("%s %s", name, what) << member << listing;
     }
 
 private slots:
@@ -94,7 +94,7 @@ private slots:
     }
     void timedIntervalLiesInsideTheHourglass()
     {
-        QFETCH(QString, button);
+        QFETCH(TFormButton, button);
         QFETCH(TListing, listing);
         TFakeCounter counter(*Form, 1000, {5000, 6234});
         SetPerformanceCounter(&counter);
@@ -165,42 +165,42 @@ private slots:
 
     void displayStrings_data()
     {
-        QTest::addColumn<QString>("button");
+        QTest::addColumn<TFormButton>("button");
         QTest::addColumn<int>("n");
         QTest::addColumn<int>("r");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QStringList>("messages");
         const QStringList none;
-        QTest::newRow("one string per number") << "ComputePBtn" << 3 << 2 << "red, green ,blue"
+        QTest::newRow("one string per number") << &TForm1::ComputePBtn << 3 << 2 << "red, green ,blue"
             << QStringList{"red,green", "red,blue", "green,red", "green,blue", "blue,red", "blue,green"}
             << none;
-        QTest::newRow("the tenth string stands for 10") << "ComputeCBtn" << 10 << 9 << "a b c d e f g h i j"
+        QTest::newRow("the tenth string stands for 10") << &TForm1::ComputeCBtn << 10 << 9 << "a b c d e f g h i j"
             << QStringList{"a,b,c,d,e,f,g,h,i", "a,b,c,d,e,f,g,h,j", "a,b,c,d,e,f,g,i,j",
                            "a,b,c,d,e,f,h,i,j", "a,b,c,d,e,g,h,i,j", "a,b,c,d,f,g,h,i,j",
                            "a,b,c,e,f,g,h,i,j", "a,b,d,e,f,g,h,i,j", "a,c,d,e,f,g,h,i,j",
                            "b,c,d,e,f,g,h,i,j"}
             << none;
-        QTest::newRow("an empty string leaves its commas together") << "ComputeCBtn" << 3 << 2 << "a,,c"
+        QTest::newRow("an empty string leaves its commas together") << &TForm1::ComputeCBtn << 3 << 2 << "a,,c"
             << QStringList{"a,", "a,c", ",c"} << none;
-        QTest::newRow("a quoted string keeps its comma") << "TestComboCombosBtn" << 3 << 2
+        QTest::newRow("a quoted string keeps its comma") << &TForm1::TestComboCombosBtn << 3 << 2
             << "\"x,y\" b \"c d\"" << QStringList{"x,y,b", "x,y,c d", "b,c d"} << none;
-        QTest::newRow("characters beyond ASCII") << "TestComboPermutesBtn" << 2 << 2 << "grün,blå"
+        QTest::newRow("characters beyond ASCII") << &TForm1::TestComboPermutesBtn << 2 << 2 << "grün,blå"
             << QStringList{"grün,blå", "blå,grün"} << none;
-        QTest::newRow("blanks only are no list") << "ComputeCBtn" << 3 << 1 << " \t  "
+        QTest::newRow("blanks only are no list") << &TForm1::ComputeCBtn << 3 << 1 << " \t  "
             << QStringList{"1", "2", "3"} << none;
-        QTest::newRow("too few strings") << "ComputeCBtn" << 4 << 3 << "red green blue"
+        QTest::newRow("too few strings") << &TForm1::ComputeCBtn << 4 << 3 << "red green blue"
             << QStringList{"1,2,3", "1,2,4", "1,3,4", "2,3,4"}
             << QStringList{"Translate list must be blank or contain 4 entries.\n"
                            "Your list has 3 entries.\nList will be ignored"};
-        QTest::newRow("an unquoted two-word string is two") << "TestComboCombosBtn" << 6 << 6
+        QTest::newRow("an unquoted two-word string is two") << &TForm1::TestComboCombosBtn << 6 << 6
             << "one,two,three,four,five,six seven" << QStringList{"1,2,3,4,5,6"}
             << QStringList{"Translate list must be blank or contain 6 entries.\n"
                            "Your list has 7 entries.\nList will be ignored"};
     }
     void displayStrings()
     {
-        QFETCH(QString, button);
+        QFETCH(TFormButton, button);
         QFETCH(int, n);
         QFETCH(int, r);
         QFETCH(QString, text);
@@ -212,7 +212,7 @@ private slots:
         Click(Button(button));
 
         QCOMPARE(MemoLines(Form->Memo1), lines);
-        QCOMPARE(SummaryCount(Form->CountLbl->Caption()), lines.size());
+        QCOMPARE(Untimed(Form->CountLbl->Caption()), UntimedSummary(lines.size()));
         QCOMPARE(Boxes->Texts(), messages);
         QCOMPARE(Form->TranslateStrings->text(), text);
     }
@@ -241,20 +241,20 @@ private slots:
 
     void firstThousandLinesOnly_data()
     {
-        QTest::addColumn<QString>("button");
-        QTest::newRow("Permutations") << "ComputePBtn";
-        QTest::newRow("Permutations (Test Combo Unit)") << "TestComboPermutesBtn";
+        QTest::addColumn<TFormButton>("button");
+        QTest::newRow("Permutations") << &TForm1::ComputePBtn;
+        QTest::newRow("Permutations (Test Combo Unit)") << &TForm1::TestComboPermutesBtn;
     }
     void firstThousandLinesOnly()
     {
-        QFETCH(QString, button);
+        QFETCH(TFormButton, button);
         SetSizes(*Form, 7, 5);
 
         Click(Button(button));
 
         QCOMPARE(MemoLines(Form->Memo1), ReferenceLines(TListing::Permutations, 7, 5, 1000));
         QCOMPARE(Form->Memo1->LineCount(), 1000);
-        QCOMPARE(SummaryCount(Form->CountLbl->Caption()), 2520);
+        QCOMPARE(Untimed(Form->CountLbl->Caption()), UntimedSummary(2520));
     }
 
     void summaryOnlyCountsEverySelection_data()
@@ -263,7 +263,7 @@ private slots:
     }
     void summaryOnlyCountsEverySelection()
     {
-        QFETCH(QString, button);
+        QFETCH(TFormButton, button);
         QFETCH(TListing, listing);
         Click(Button(button));
         QVERIFY(Form->Memo1->LineCount() > 0);
@@ -272,7 +272,7 @@ private slots:
         Click(Button(button));
 
         QCOMPARE(Form->Memo1->toPlainText(), QString());
-        QCOMPARE(SummaryCount(Form->CountLbl->Caption()), ReferenceCount(listing, 6, 3));
+        QCOMPARE(Untimed(Form->CountLbl->Caption()), UntimedSummary(ReferenceCount(listing, 6, 3)));
         QCOMPARE(Boxes->Texts(), QStringList());
     }
 
@@ -283,7 +283,7 @@ private slots:
     }
     void rAboveNIsLowered()
     {
-        QFETCH(QString, button);
+        QFETCH(TFormButton, button);
         QFETCH(TListing, listing);
         SetSizes(*Form, 6, 6);
         Form->NCount->setValue(2);
@@ -304,7 +304,7 @@ private slots:
     }
     void emptySelection()
     {
-        QFETCH(QString, button);
+        QFETCH(TFormButton, button);
         SetSizes(*Form, 1, 1);
         Form->RCount->setValue(0);
         QCOMPARE(Form->RCount->Value(), 0);
@@ -313,7 +313,7 @@ private slots:
 
         QCOMPARE(MemoLines(Form->Memo1), QStringList{QString()});
         QCOMPARE(Form->Memo1->LineCount(), 1);
-        QCOMPARE(SummaryCount(Form->CountLbl->Caption()), 1);
+        QCOMPARE(Untimed(Form->CountLbl->Caption()), UntimedSummary(1));
         QCOMPARE(Boxes->Texts(), QStringList());
     }
 
@@ -325,11 +325,11 @@ private slots:
     }
     void negativeR()
     {
-        QFETCH(QString, button);
+        QFETCH(TFormButton, button);
         SetSizes(*Form, 1, 1);
         Click(Button(button));
         const QString summary = Form->CountLbl->Caption();
-        QCOMPARE(SummaryCount(summary), 1);
+        QCOMPARE(Untimed(summary), UntimedSummary(1));
         Form->RCount->setValue(-1);
 
         Click(Button(button));

@@ -3,7 +3,7 @@
 // texts of 10,000 characters. After each run the count, the lines and the
 // cursor must be right.
 
-#include "WindowTestKit.h"
+#include "Listings.h"
 
 #include "Cursor.h"
 #include "RandomDisplayStrings.h"
@@ -175,7 +175,7 @@ private:
         const std::int64_t count = ReferenceCount(plan.Button.Listing, plan.N, r);
 
         QCOMPARE(Boxes->Texts(), messages);
-        QCOMPARE(SummaryCount(Form->CountLbl->Caption()), count);
+        QCOMPARE(Untimed(Form->CountLbl->Caption()), UntimedSummary(count));
         if (plan.DisplayItem == 0) {
             QCOMPARE(Form->Memo1->LineCount(), std::min<std::int64_t>(count, 1000));
             const QStringList numberLines = ReferenceLines(plan.Button.Listing, plan.N, r, 1000);
@@ -207,7 +207,7 @@ private slots:
             // R as its field holds it once left; the run lowers it to N.
             const int r = std::min(Form->RCount->Value(), plan.N);
 
-            Click(Button(plan.Button.Name));
+            Click(Button(plan.Button.Member));
 
             CheckRun(plan, r);
             if (QTest::currentTestFailed()) {
