@@ -160,7 +160,7 @@ TRun RunBesideReference(TComboSet &set, TComboKind operation, int r, int n, qint
 
 }  // namespace
 
-class TestCombo : public QObject {
+class TstCombo : public QObject {
     Q_OBJECT
 
 private slots:
@@ -189,7 +189,7 @@ private slots:
     void countsMatchAdditionRules();
 };
 
-void TestCombo::freshInstancesStartZeroed()
+void TstCombo::freshInstancesStartZeroed()
 {
     const QString globalFault = NonZeroFault(ComboSet);
     QVERIFY2(globalFault.isEmpty(), qPrintable(globalFault));
@@ -199,7 +199,7 @@ void TestCombo::freshInstancesStartZeroed()
     QCOMPARE(local.GetCount(), qint64(0));
 }
 
-void TestCombo::enumerationMatchesReference_data()
+void TstCombo::enumerationMatchesReference_data()
 {
     QTest::addColumn<TComboKind>("operation");
     QTest::addColumn<int>("r");
@@ -210,7 +210,7 @@ void TestCombo::enumerationMatchesReference_data()
                 QTest::addRow("%s %d of %d", NameOf(operation), r, n) << operation << r << n;
 }
 
-void TestCombo::enumerationMatchesReference()
+void TstCombo::enumerationMatchesReference()
 {
     QFETCH(TComboKind, operation);
     QFETCH(int, r);
@@ -227,7 +227,7 @@ void TestCombo::enumerationMatchesReference()
     QVERIFY2(outsideFault.isEmpty(), qPrintable(outsideFault));
 }
 
-void TestCombo::largeSizesMatchReference_data()
+void TstCombo::largeSizesMatchReference_data()
 {
     QTest::addColumn<TComboKind>("operation");
     QTest::addColumn<int>("setupR");
@@ -252,7 +252,7 @@ void TestCombo::largeSizesMatchReference_data()
         << Combinations << 200 << 150 << 100 << 100 << qint64(-1);
 }
 
-void TestCombo::largeSizesMatchReference()
+void TstCombo::largeSizesMatchReference()
 {
     QFETCH(TComboKind, operation);
     QFETCH(int, setupR);
@@ -274,7 +274,7 @@ void TestCombo::largeSizesMatchReference()
     QVERIFY2(outsideFault.isEmpty(), qPrintable(outsideFault));
 }
 
-void TestCombo::permutationTriesTrace()
+void TstCombo::permutationTriesTrace()
 {
     const struct {
         const char *selected;
@@ -292,7 +292,7 @@ void TestCombo::permutationTriesTrace()
     }
 }
 
-void TestCombo::setupRestartsEnumeration_data()
+void TstCombo::setupRestartsEnumeration_data()
 {
     QTest::addColumn<TComboKind>("operation");
     QTest::addColumn<int>("firstR");
@@ -313,7 +313,7 @@ void TestCombo::setupRestartsEnumeration_data()
     QTest::newRow("combinations 4 of 7 after 2 of 3 ran out") << Combinations << 2 << 3 << -1 << 4 << 7;
 }
 
-void TestCombo::setupRestartsEnumeration()
+void TstCombo::setupRestartsEnumeration()
 {
     QFETCH(TComboKind, operation);
     QFETCH(int, firstR);
@@ -331,7 +331,7 @@ void TestCombo::setupRestartsEnumeration()
     QVERIFY2(run.fault.isEmpty(), qPrintable(run.fault));
 }
 
-void TestCombo::kindAndOperationMixed_data()
+void TstCombo::kindAndOperationMixed_data()
 {
     QTest::addColumn<TComboKind>("kind");
     QTest::addColumn<TComboKind>("operation");
@@ -345,7 +345,7 @@ void TestCombo::kindAndOperationMixed_data()
 }
 
 // The kind decides the count only; the operation alone decides the selections.
-void TestCombo::kindAndOperationMixed()
+void TstCombo::kindAndOperationMixed()
 {
     QFETCH(TComboKind, kind);
     QFETCH(TComboKind, operation);
@@ -360,7 +360,7 @@ void TestCombo::kindAndOperationMixed()
     QCOMPARE(set.GetCount(), count);
 }
 
-void TestCombo::garbageStateStaysInRange_data()
+void TstCombo::garbageStateStaysInRange_data()
 {
     QTest::addColumn<int>("r");
     QTest::addColumn<int>("n");
@@ -376,7 +376,7 @@ void TestCombo::garbageStateStaysInRange_data()
 // first false answer: whatever they produce must stay within positions 1..R
 // and values 1..N, and count no more placements than a byte holds; once
 // either has answered false, both keep answering false.
-void TestCombo::garbageStateStaysInRange()
+void TstCombo::garbageStateStaysInRange()
 {
     QFETCH(int, r);
     QFETCH(int, n);
@@ -402,7 +402,7 @@ void TestCombo::garbageStateStaysInRange()
     QVERIFY2(outsideFault.isEmpty(), qPrintable(outsideFault));
 }
 
-void TestCombo::emptySelection_data()
+void TstCombo::emptySelection_data()
 {
     QTest::addColumn<bool>("setUp");
     QTest::addColumn<int>("r");
@@ -423,7 +423,7 @@ void TestCombo::emptySelection_data()
 // As many empty selections as counted, then false, for either operation; a
 // Setup gives the one empty selection again; no entry of either array is
 // touched.
-void TestCombo::emptySelection()
+void TstCombo::emptySelection()
 {
     QFETCH(bool, setUp);
     QFETCH(int, r);
@@ -452,7 +452,7 @@ void TestCombo::emptySelection()
     }
 }
 
-void TestCombo::factorial_data()
+void TstCombo::factorial_data()
 {
     QTest::addColumn<int>("n");
     QTest::addColumn<qint64>("expected");
@@ -467,14 +467,14 @@ void TestCombo::factorial_data()
     QTest::newRow("65535!") << 65535 << Saturated;
 }
 
-void TestCombo::factorial()
+void TstCombo::factorial()
 {
     QFETCH(int, n);
     QFETCH(qint64, expected);
     QCOMPARE(Factorial(n), expected);
 }
 
-void TestCombo::setupLimitsAndCounts_data()
+void TstCombo::setupLimitsAndCounts_data()
 {
     QTest::addColumn<int>("setupR");
     QTest::addColumn<int>("setupN");
@@ -519,7 +519,7 @@ void TestCombo::setupLimitsAndCounts_data()
     QTest::newRow("combinations 50 of 100 saturates") << 50 << 100 << Combinations << 50 << 100 << Saturated;
 }
 
-void TestCombo::setupLimitsAndCounts()
+void TstCombo::setupLimitsAndCounts()
 {
     QFETCH(int, setupR);
     QFETCH(int, setupN);
@@ -537,7 +537,7 @@ void TestCombo::setupLimitsAndCounts()
 }
 
 // Every size Setup keeps, both kinds, against counts built without factorials.
-void TestCombo::countsMatchAdditionRules()
+void TstCombo::countsMatchAdditionRules()
 {
     TComboSet set;
     for (const TComboKind kind : {Permutations, Combinations})
@@ -552,5 +552,5 @@ void TestCombo::countsMatchAdditionRules()
             }
 }
 
-QTEST_GUILESS_MAIN(TestCombo)
+QTEST_GUILESS_MAIN(TstCombo)
 #include "tst_combo.moc"

@@ -105,15 +105,6 @@ void TstSpinEdit::cleanup()
     Beeps.reset();
 }
 
-void TstSpinEdit::Enter(const QString &text)
-{
-    if (CanBeTyped(text))
-        TypeOver(Edit(), text);
-    else
-        PasteOver(Edit(), text);
-    QCOMPARE(Spin->Text(), text);
-}
-
 void TstSpinEdit::reading_data()
 {
     QTest::addColumn<QString>("text");
@@ -495,6 +486,15 @@ void TstSpinEdit::twoDigitsShowWhole()
         QCOMPARE(button->geometry().right(), whole.right());
         QVERIFY(!button->geometry().intersects(Edit()->geometry()));
     }
+}
+
+void TstSpinEdit::Enter(const QString &text)
+{
+    if (CanBeTyped(text))
+        TypeOver(Edit(), text);
+    else
+        PasteOver(Edit(), text);
+    QCOMPARE(Spin->Text(), text);
 }
 
 QTEST_MAIN(TstSpinEdit)
