@@ -2,7 +2,6 @@
 #include "Application.h"
 #include "ModalBoxCloser.h"
 
-#include <QAbstractButton>
 #include <QTest>
 
 namespace {

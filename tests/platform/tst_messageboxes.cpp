@@ -2,10 +2,7 @@
 #include "MessageBoxes.h"
 #include "ModalBoxCloser.h"
 
-#include <QAbstractButton>
-#include <QLabel>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 

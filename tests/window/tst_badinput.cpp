@@ -8,9 +8,6 @@
 #include "Cursor.h"
 #include "UserInput.h"
 
-#include <QAbstractButton>
-#include <QLineEdit>
-#include <QLocale>
 #include <QTest>
 
 #include <cstdlib>

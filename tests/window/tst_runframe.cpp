@@ -7,8 +7,6 @@
 #include "Cursor.h"
 #include "UserInput.h"
 
-#include <QAbstractButton>
-#include <QLocale>
 #include <QTest>
 
 #include <limits>

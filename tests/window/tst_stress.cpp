@@ -9,8 +9,6 @@
 #include "RandomDisplayStrings.h"
 #include "UserInput.h"
 
-#include <QAbstractButton>
-#include <QLocale>
 #include <QRadioButton>
 #include <QTest>
 
