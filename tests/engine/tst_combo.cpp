@@ -78,7 +78,8 @@ QString NonZeroFault(const TComboSet &set)
         fields << QString("N %1, R %2, Count %3, Kind %4").arg(set.N).arg(set.R).arg(set.Count).arg(set.Kind);
     for (int i = 0; i <= MaxThings; ++i)
         if (set.Selected[i] != 0 || set.Tries[i] != 0)
-            fields << QString("entry %1: Selected %2, Tries %3").arg(i).arg(set.Selected[i]).arg(set.Tries[i]);
+            fields << QString("entry %1: Selected %2, Tries %3")
+                          .arg(i).arg(set.Selected[i]).arg(set.Tries[i]);
     return fields.join("; ");
 }
 

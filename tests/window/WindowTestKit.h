@@ -30,7 +30,8 @@ struct TFormControl {
     const char *Name;
     QWidget *(*Of)(const TForm1 &form);
 };
-#define FORM_CONTROL(member) (TFormControl{#member, [](const TForm1 &form) -> QWidget * { return form.member; }})
+#define FORM_CONTROL(member)                                                                                 \
+    (TFormControl{#member, [](const TForm1 &form) -> QWidget * { return form.member; }})
 
 // Base of the window's test classes: a window and a closer for its boxes.
 class TWindowTest : public QObject {

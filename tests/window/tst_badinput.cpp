@@ -17,7 +17,7 @@ namespace {
 
 enum class TEntry { Typed, Pasted };
 
-} // namespace
+}  // namespace
 
 class TstBadInput : public TWindowTest {
     Q_OBJECT
@@ -136,7 +136,8 @@ void TstBadInput::sizeTexts()
     QCOMPARE(Form->NLbl->Caption(), QString::number(n));
     QCOMPARE(Form->RCount->MaxValue(), n);
     QCOMPARE(MemoLines(Form->Memo1), ReferenceLines(TListing::Combinations, n, r, 1000));
-    QCOMPARE(Untimed(Form->CountLbl->Caption()), UntimedSummary(ReferenceCount(TListing::Combinations, n, r)));
+    QCOMPARE(Untimed(Form->CountLbl->Caption()),
+             UntimedSummary(ReferenceCount(TListing::Combinations, n, r)));
     QCOMPARE(Boxes->Texts(), QStringList());
     CheckRunsNormallyAfterwards(&TForm1::ComputeCBtn, TListing::Combinations);
 }

@@ -13,7 +13,7 @@ namespace {
 
 enum class TFocusMove { Tab, Click };
 
-} // namespace
+}  // namespace
 
 class TstClientArea : public TWindowTest {
     Q_OBJECT

@@ -58,7 +58,7 @@ int Advance(const QWidget *control, const QString &text)
     return QFontMetrics(control->font()).horizontalAdvance(text);
 }
 
-} // namespace
+}  // namespace
 
 class TstMainWindow : public TWindowTest {
     Q_OBJECT

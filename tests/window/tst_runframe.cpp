@@ -66,7 +66,7 @@ void AddRowPerButton(const char *what)
         QTest::addRow("%s %s", name, what) << member << listing;
 }
 
-} // namespace
+}  // namespace
 
 class TstRunFrame : public TWindowTest {
     Q_OBJECT
@@ -196,7 +196,8 @@ void TstRunFrame::displayStrings_data()
     QTest::newRow("one string per number") << &TForm1::ComputePBtn << 3 << 2 << "red, green ,blue"
         << QStringList{"red,green", "red,blue", "green,red", "green,blue", "blue,red", "blue,green"}
         << none;
-    QTest::newRow("the tenth string stands for 10") << &TForm1::ComputeCBtn << 10 << 9 << "a b c d e f g h i j"
+    QTest::newRow("the tenth string stands for 10")
+        << &TForm1::ComputeCBtn << 10 << 9 << "a b c d e f g h i j"
         << QStringList{"a,b,c,d,e,f,g,h,i", "a,b,c,d,e,f,g,h,j", "a,b,c,d,e,f,g,i,j",
                        "a,b,c,d,e,f,h,i,j", "a,b,c,d,e,g,h,i,j", "a,b,c,d,f,g,h,i,j",
                        "a,b,c,e,f,g,h,i,j", "a,b,d,e,f,g,h,i,j", "a,c,d,e,f,g,h,i,j",

@@ -148,7 +148,7 @@ QString CountMessage(int n, qsizetype entries)
         .arg(entries);
 }
 
-} // namespace
+}  // namespace
 
 class TstStress : public TWindowTest {
     Q_OBJECT
