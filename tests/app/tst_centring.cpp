@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QWidget>
 
-class TestCentring : public QObject {
+class TstCentring : public QObject {
     Q_OBJECT
 
 private slots:
@@ -14,7 +14,7 @@ private slots:
     void showsFrameCentredOnPrimaryScreen();
 };
 
-void TestCentring::centredClient_data()
+void TstCentring::centredClient_data()
 {
     QTest::addColumn<QRect>("screen");
     QTest::addColumn<QMargins>("frame");
@@ -46,7 +46,7 @@ void TestCentring::centredClient_data()
         << QRect(1920, 100, 640, 480) << titled << QRect(1921, 122, 798, 573);
 }
 
-void TestCentring::centredClient()
+void TstCentring::centredClient()
 {
     QFETCH(QRect, screen);
     QFETCH(QMargins, frame);
@@ -57,7 +57,7 @@ void TestCentring::centredClient()
 
 // Qt 6.4's offscreen platform has one 800 x 800 screen and reports a 2 px
 // frame on every side as soon as the window exists, before it is shown.
-void TestCentring::showsFrameCentredOnPrimaryScreen()
+void TstCentring::showsFrameCentredOnPrimaryScreen()
 {
     QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 800, 800));
     QWidget window;
@@ -70,5 +70,5 @@ void TestCentring::showsFrameCentredOnPrimaryScreen()
     QCOMPARE(window.geometry(), QRect(2, 102, 796, 596));
 }
 
-QTEST_MAIN(TestCentring)
+QTEST_MAIN(TstCentring)
 #include "tst_centring.moc"

@@ -1,4 +1,5 @@
 #include "Combo.h"
+#include "Reference.h"
 
 #include <QStringList>
 #include <QTest>
@@ -8,7 +9,6 @@
 #include <cstdint>
 #include <limits>
 #include <random>
-#include <vector>
 
 namespace {
 
@@ -49,109 +49,43 @@ void MarkOutsidePositions(TComboSet &set)
             set.Selected[i] = set.Tries[i] = Mark;
 }
 
-bool OutsidePositionsIntact(const TComboSet &set)
+// The first marked entry that an operation changed; empty when none was.
+QString OutsidePositionsFault(const TComboSet &set)
 {
     for (int i = 0; i <= MaxThings; ++i)
         if ((i == 0 || i > set.R) && (set.Selected[i] != Mark || set.Tries[i] != Mark))
-            return false;
-    return true;
+            return QString("outside positions 1..%1, entry %2 changed: Selected %3, Tries %4")
+                .arg(set.R).arg(i).arg(set.Selected[i]).arg(set.Tries[i]);
+    return {};
 }
 
-// Every value within 1..N or cleared, and no more placements counted at a
-// position than it has values to take.
-bool PositionsInRange(const TComboSet &set)
+// The first position whose value lies beyond N, or that counts more
+// placements than it has values to take; empty when none does.
+QString PositionRangeFault(const TComboSet &set)
 {
     for (int p = 1; p <= set.R; ++p)
         if (set.Selected[p] > set.N || set.Tries[p] > set.N - p + 1)
-            return false;
-    return true;
+            return QString("position %1 of %2 with N %3: Selected %4, Tries %5")
+                .arg(p).arg(set.R).arg(set.N).arg(set.Selected[p]).arg(set.Tries[p]);
+    return {};
 }
 
-bool IsAllZero(const TComboSet &set)
+// What is not zero in the instance; empty when all is.
+QString NonZeroFault(const TComboSet &set)
 {
-    const auto zero = [](std::uint8_t entry) { return entry == 0; };
-    return set.N == 0 && set.R == 0 && set.Count == 0 && set.Kind == Combinations
-        && std::all_of(std::begin(set.Tries), std::end(set.Tries), zero)
-        && std::all_of(std::begin(set.Selected), std::end(set.Selected), zero);
+    QStringList fields;
+    if (set.N != 0 || set.R != 0 || set.Count != 0 || set.Kind != Combinations)
+        fields << QString("N %1, R %2, Count %3, Kind %4").arg(set.N).arg(set.R).arg(set.Count).arg(set.Kind);
+    for (int i = 0; i <= MaxThings; ++i)
+        if (set.Selected[i] != 0 || set.Tries[i] != 0)
+            fields << QString("entry %1: Selected %2, Tries %3")
+                          .arg(i).arg(set.Selected[i]).arg(set.Tries[i]);
+    return fields.join("; ");
 }
 
-// Counts for n up to MaxThings by the addition rules
-// C(n, r) = C(n-1, r-1) + C(n-1, r) and P(n, r) = P(n-1, r) + r * P(n-1, r-1),
-// saturating at the int64 maximum.
-class TCountTable {
-public:
-    TCountTable()
-    {
-        for (int n = 0; n <= MaxThings; ++n) {
-            Combos[n][0] = Perms[n][0] = 1;
-            for (int r = 1; r <= n; ++r) {
-                Combos[n][r] = Sum(Combos[n - 1][r - 1], Combos[n - 1][r]);
-                Perms[n][r] = Sum(Perms[n - 1][r], Product(r, Perms[n - 1][r - 1]));
-            }
-        }
-    }
-
-    qint64 Of(TComboKind kind, int r, int n) const
-    {
-        return kind == Permutations ? Perms[n][r] : Combos[n][r];
-    }
-
-private:
-    static qint64 Sum(qint64 a, qint64 b)
-    {
-        qint64 sum;
-        return __builtin_add_overflow(a, b, &sum) ? Saturated : sum;
-    }
-    static qint64 Product(qint64 a, qint64 b)
-    {
-        qint64 product;
-        return __builtin_mul_overflow(a, b, &product) ? Saturated : product;
-    }
-
-    qint64 Combos[MaxThings + 1][MaxThings + 1] = {};
-    qint64 Perms[MaxThings + 1][MaxThings + 1] = {};
-};
-
-const TCountTable &Counts()
+TListing ListingOf(TComboKind operation)
 {
-    static const TCountTable table;
-    return table;
-}
-
-// The reference: every r-permutation of 1..n (only the increasing ones when
-// increasing is set) in lexicographic order, by plain recursion, each handed
-// to visit until it answers false.
-using TSelection = std::vector<int>;
-
-template <typename Visit>
-bool ExtendReference(TSelection &selection, std::vector<bool> &used, int r, int n,
-                     bool increasing, Visit &visit)
-{
-    if (int(selection.size()) == r)
-        return visit(selection);
-    // An increasing selection must leave room for the positions after this one.
-    const int smallest = increasing && !selection.empty() ? selection.back() + 1 : 1;
-    const int largest = increasing ? n - (r - int(selection.size())) + 1 : n;
-    for (int value = smallest; value <= largest; ++value) {
-        if (used[value])
-            continue;
-        used[value] = true;
-        selection.push_back(value);
-        const bool goOn = ExtendReference(selection, used, r, n, increasing, visit);
-        selection.pop_back();
-        used[value] = false;
-        if (!goOn)
-            return false;
-    }
-    return true;
-}
-
-template <typename Visit>
-void ForEachReferenceSelection(TComboKind kind, int r, int n, Visit visit)
-{
-    TSelection selection;
-    std::vector<bool> used(n + 1);
-    ExtendReference(selection, used, r, n, kind == Combinations, visit);
+    return operation == Permutations ? TListing::Permutations : TListing::Combinations;
 }
 
 TComboKind Other(TComboKind operation)
@@ -195,7 +129,7 @@ TRun RunBesideReference(TComboSet &set, TComboKind operation, int r, int n, qint
     TRun run;
     const std::uint8_t *selected = set.Selected + 1;  // position 1 first
     std::array<std::uint8_t, MaxThings> previous{};
-    ForEachReferenceSelection(operation, r, n, [&](const TSelection &expected) {
+    ForEachReferenceSelection(ListingOf(operation), n, r, [&](const TSelection &expected) {
         if (run.produced == limit)
             return false;
         if (!Advance(set, operation)) {
@@ -226,7 +160,7 @@ TRun RunBesideReference(TComboSet &set, TComboKind operation, int r, int n, qint
 
 }  // namespace
 
-class TestCombo : public QObject {
+class TstCombo : public QObject {
     Q_OBJECT
 
 private slots:
@@ -255,15 +189,17 @@ private slots:
     void countsMatchAdditionRules();
 };
 
-void TestCombo::freshInstancesStartZeroed()
+void TstCombo::freshInstancesStartZeroed()
 {
-    QVERIFY(IsAllZero(ComboSet));
+    const QString globalFault = NonZeroFault(ComboSet);
+    QVERIFY2(globalFault.isEmpty(), qPrintable(globalFault));
     const TComboSet local;
-    QVERIFY(IsAllZero(local));
+    const QString localFault = NonZeroFault(local);
+    QVERIFY2(localFault.isEmpty(), qPrintable(localFault));
     QCOMPARE(local.GetCount(), qint64(0));
 }
 
-void TestCombo::enumerationMatchesReference_data()
+void TstCombo::enumerationMatchesReference_data()
 {
     QTest::addColumn<TComboKind>("operation");
     QTest::addColumn<int>("r");
@@ -274,7 +210,7 @@ void TestCombo::enumerationMatchesReference_data()
                 QTest::addRow("%s %d of %d", NameOf(operation), r, n) << operation << r << n;
 }
 
-void TestCombo::enumerationMatchesReference()
+void TstCombo::enumerationMatchesReference()
 {
     QFETCH(TComboKind, operation);
     QFETCH(int, r);
@@ -285,12 +221,13 @@ void TestCombo::enumerationMatchesReference()
     MarkOutsidePositions(ComboSet);
     const TRun run = RunBesideReference(ComboSet, operation, r, n);
     QVERIFY2(run.fault.isEmpty(), qPrintable(run.fault));
-    QCOMPARE(run.produced, Counts().Of(operation, r, n));
+    QCOMPARE(run.produced, ReferenceCount(ListingOf(operation), n, r));
     QCOMPARE(ComboSet.GetCount(), run.produced);
-    QVERIFY(OutsidePositionsIntact(ComboSet));
+    const QString outsideFault = OutsidePositionsFault(ComboSet);
+    QVERIFY2(outsideFault.isEmpty(), qPrintable(outsideFault));
 }
 
-void TestCombo::largeSizesMatchReference_data()
+void TstCombo::largeSizesMatchReference_data()
 {
     QTest::addColumn<TComboKind>("operation");
     QTest::addColumn<int>("setupR");
@@ -315,7 +252,7 @@ void TestCombo::largeSizesMatchReference_data()
         << Combinations << 200 << 150 << 100 << 100 << qint64(-1);
 }
 
-void TestCombo::largeSizesMatchReference()
+void TstCombo::largeSizesMatchReference()
 {
     QFETCH(TComboKind, operation);
     QFETCH(int, setupR);
@@ -330,13 +267,14 @@ void TestCombo::largeSizesMatchReference()
     const TRun run = RunBesideReference(set, operation, r, n, limit);
     QVERIFY2(run.fault.isEmpty(), qPrintable(run.fault));
     if (limit < 0) {
-        QCOMPARE(run.produced, Counts().Of(operation, r, n));
+        QCOMPARE(run.produced, ReferenceCount(ListingOf(operation), n, r));
         QCOMPARE(set.GetCount(), run.produced);
     }
-    QVERIFY(OutsidePositionsIntact(set));
+    const QString outsideFault = OutsidePositionsFault(set);
+    QVERIFY2(outsideFault.isEmpty(), qPrintable(outsideFault));
 }
 
-void TestCombo::permutationTriesTrace()
+void TstCombo::permutationTriesTrace()
 {
     const struct {
         const char *selected;
@@ -354,7 +292,7 @@ void TestCombo::permutationTriesTrace()
     }
 }
 
-void TestCombo::setupRestartsEnumeration_data()
+void TstCombo::setupRestartsEnumeration_data()
 {
     QTest::addColumn<TComboKind>("operation");
     QTest::addColumn<int>("firstR");
@@ -375,7 +313,7 @@ void TestCombo::setupRestartsEnumeration_data()
     QTest::newRow("combinations 4 of 7 after 2 of 3 ran out") << Combinations << 2 << 3 << -1 << 4 << 7;
 }
 
-void TestCombo::setupRestartsEnumeration()
+void TstCombo::setupRestartsEnumeration()
 {
     QFETCH(TComboKind, operation);
     QFETCH(int, firstR);
@@ -393,7 +331,7 @@ void TestCombo::setupRestartsEnumeration()
     QVERIFY2(run.fault.isEmpty(), qPrintable(run.fault));
 }
 
-void TestCombo::kindAndOperationMixed_data()
+void TstCombo::kindAndOperationMixed_data()
 {
     QTest::addColumn<TComboKind>("kind");
     QTest::addColumn<TComboKind>("operation");
@@ -407,7 +345,7 @@ void TestCombo::kindAndOperationMixed_data()
 }
 
 // The kind decides the count only; the operation alone decides the selections.
-void TestCombo::kindAndOperationMixed()
+void TstCombo::kindAndOperationMixed()
 {
     QFETCH(TComboKind, kind);
     QFETCH(TComboKind, operation);
@@ -422,7 +360,7 @@ void TestCombo::kindAndOperationMixed()
     QCOMPARE(set.GetCount(), count);
 }
 
-void TestCombo::garbageStateStaysInRange_data()
+void TstCombo::garbageStateStaysInRange_data()
 {
     QTest::addColumn<int>("r");
     QTest::addColumn<int>("n");
@@ -438,7 +376,7 @@ void TestCombo::garbageStateStaysInRange_data()
 // first false answer: whatever they produce must stay within positions 1..R
 // and values 1..N, and count no more placements than a byte holds; once
 // either has answered false, both keep answering false.
-void TestCombo::garbageStateStaysInRange()
+void TstCombo::garbageStateStaysInRange()
 {
     QFETCH(int, r);
     QFETCH(int, n);
@@ -455,14 +393,16 @@ void TestCombo::garbageStateStaysInRange()
                                  .arg(call).arg(firstFalse).arg(Positions(set.Selected, r))));
         if (!answer && firstFalse == 0)
             firstFalse = call;
-        QVERIFY2(PositionsInRange(set), qPrintable(QString("after call %1: Selected %2, Tries %3")
-                                                       .arg(call).arg(Positions(set.Selected, r),
-                                                                      Positions(set.Tries, r))));
+        const QString rangeFault = PositionRangeFault(set);
+        QVERIFY2(rangeFault.isEmpty(), qPrintable(QString("after call %1: %2; Selected %3, Tries %4")
+                                                      .arg(call).arg(rangeFault, Positions(set.Selected, r),
+                                                                     Positions(set.Tries, r))));
     }
-    QVERIFY(OutsidePositionsIntact(set));
+    const QString outsideFault = OutsidePositionsFault(set);
+    QVERIFY2(outsideFault.isEmpty(), qPrintable(outsideFault));
 }
 
-void TestCombo::emptySelection_data()
+void TstCombo::emptySelection_data()
 {
     QTest::addColumn<bool>("setUp");
     QTest::addColumn<int>("r");
@@ -483,7 +423,7 @@ void TestCombo::emptySelection_data()
 // As many empty selections as counted, then false, for either operation; a
 // Setup gives the one empty selection again; no entry of either array is
 // touched.
-void TestCombo::emptySelection()
+void TstCombo::emptySelection()
 {
     QFETCH(bool, setUp);
     QFETCH(int, r);
@@ -507,11 +447,12 @@ void TestCombo::emptySelection()
         set.Setup(r, n, kind);
         QVERIFY(Advance(set, operation));
         QVERIFY(!Advance(set, operation));
-        QVERIFY(OutsidePositionsIntact(set));
+        const QString outsideFault = OutsidePositionsFault(set);
+        QVERIFY2(outsideFault.isEmpty(), qPrintable(outsideFault));
     }
 }
 
-void TestCombo::factorial_data()
+void TstCombo::factorial_data()
 {
     QTest::addColumn<int>("n");
     QTest::addColumn<qint64>("expected");
@@ -526,14 +467,14 @@ void TestCombo::factorial_data()
     QTest::newRow("65535!") << 65535 << Saturated;
 }
 
-void TestCombo::factorial()
+void TstCombo::factorial()
 {
     QFETCH(int, n);
     QFETCH(qint64, expected);
     QCOMPARE(Factorial(n), expected);
 }
 
-void TestCombo::setupLimitsAndCounts_data()
+void TstCombo::setupLimitsAndCounts_data()
 {
     QTest::addColumn<int>("setupR");
     QTest::addColumn<int>("setupN");
@@ -578,7 +519,7 @@ void TestCombo::setupLimitsAndCounts_data()
     QTest::newRow("combinations 50 of 100 saturates") << 50 << 100 << Combinations << 50 << 100 << Saturated;
 }
 
-void TestCombo::setupLimitsAndCounts()
+void TstCombo::setupLimitsAndCounts()
 {
     QFETCH(int, setupR);
     QFETCH(int, setupN);
@@ -596,14 +537,14 @@ void TestCombo::setupLimitsAndCounts()
 }
 
 // Every size Setup keeps, both kinds, against counts built without factorials.
-void TestCombo::countsMatchAdditionRules()
+void TstCombo::countsMatchAdditionRules()
 {
     TComboSet set;
     for (const TComboKind kind : {Permutations, Combinations})
         for (int n = 0; n <= MaxThings; ++n)
             for (int r = 0; r <= n; ++r) {
                 set.Setup(r, n, kind);
-                const qint64 expected = Counts().Of(kind, r, n);
+                const qint64 expected = ReferenceCount(ListingOf(kind), n, r);
                 if (set.GetCount() != expected)
                     QFAIL(qPrintable(QString("%1 %2 of %3: %4, expected %5")
                                          .arg(NameOf(kind)).arg(r).arg(n)
@@ -611,5 +552,5 @@ void TestCombo::countsMatchAdditionRules()
             }
 }
 
-QTEST_GUILESS_MAIN(TestCombo)
+QTEST_GUILESS_MAIN(TstCombo)
 #include "tst_combo.moc"

@@ -1,8 +1,7 @@
 #include "AppTitle.h"
 #include "Application.h"
-#include "WhenModal.h"
+#include "ModalBoxCloser.h"
 
-#include <QAbstractButton>
 #include <QTest>
 
 namespace {
@@ -34,23 +33,6 @@ protected:
     }
 };
 
-struct TSeenBox {
-    QString Title;
-    QString Text;
-    QStringList Buttons;
-};
-
-void RecordAndCloseNextBox(TSeenBox &seen)
-{
-    WhenModal([&seen](QMessageBox &box) {
-        seen.Title = box.windowTitle();
-        seen.Text = box.text();
-        for (QAbstractButton *button : box.buttons())
-            seen.Buttons.append(button->text());
-        QTest::keyClick(&box, Qt::Key_Return);
-    });
-}
-
 }  // namespace
 
 Q_DECLARE_METATYPE(TThrown)
@@ -79,11 +61,12 @@ void TstApplication::escapingExceptionShown()
     QFETCH(QString, message);
     TThrowingObject receiver;
     receiver.Kind = kind;
-    TSeenBox seen;
-    RecordAndCloseNextBox(seen);
+    TModalBoxCloser boxes;
     QEvent event(ThrowEvent);
     QCoreApplication::sendEvent(&receiver, &event);
     QCOMPARE(receiver.Handled, 1);
+    QCOMPARE(boxes.Seen.size(), 1);
+    const TSeenBox &seen = boxes.Seen.front();
     QCOMPARE(seen.Title, ApplicationTitle());
     QCOMPARE(seen.Text, message);
     QCOMPARE(seen.Buttons, QStringList{QStringLiteral("OK")});
@@ -94,17 +77,11 @@ void TstApplication::escapingExceptionShown()
 void TstApplication::postedEventThrowsAndProgramGoesOn()
 {
     TThrowingObject receiver;
-    int boxes = 0;
-    const auto closeBox = [&boxes](QMessageBox &box) {
-        ++boxes;
-        QTest::keyClick(&box, Qt::Key_Escape);
-    };
-    WhenModal(closeBox);
+    TModalBoxCloser boxes(Qt::Key_Escape);
     QCoreApplication::postEvent(&receiver, new QEvent(ThrowEvent));
-    QTRY_COMPARE(boxes, 1);
-    WhenModal(closeBox);
+    QTRY_COMPARE(boxes.Seen.size(), 1);
     QCoreApplication::postEvent(&receiver, new QEvent(ThrowEvent));
-    QTRY_COMPARE(boxes, 2);
+    QTRY_COMPARE(boxes.Seen.size(), 2);
     QCOMPARE(receiver.Handled, 2);
 }
 

@@ -1,6 +1,5 @@
 #include "AppTitle.h"
 
-#include <QCoreApplication>
 #include <QTest>
 
 class TstAppTitle : public QObject {

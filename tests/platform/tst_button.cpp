@@ -1,9 +1,10 @@
 #include "Button.h"
 #include "Application.h"
-#include "WhenModal.h"
+#include "ModalBoxCloser.h"
 
 #include <QDialog>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 #include <functional>
 
@@ -38,13 +39,13 @@ void TstButton::clickedOnce()
     QWidget window;
     auto *button = new TButton(&window);
     button->setText(QStringLiteral("Combinations"));
-    QList<QObject *> senders;
-    connect(button, &TButton::OnClick, this, [&senders](QObject *sender) { senders.append(sender); });
+    QSignalSpy clicks(button, &TButton::OnClick);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     button->setFocus();
     press(*button);
-    QCOMPARE(senders, QList<QObject *>{button});
+    QCOMPARE(clicks.size(), 1);
+    QCOMPARE(clicks.front().front().value<QObject *>(), button);
 }
 
 // A focused line edit's Enter must not reach a button that only once had the focus.
@@ -54,14 +55,13 @@ void TstButton::enterElsewhereInADialogDoesNotClick()
     auto *button = new TButton(&dialog);
     auto *edit = new QLineEdit(&dialog);
     edit->move(0, 40);
-    int clicks = 0;
-    connect(button, &TButton::OnClick, this, [&clicks] { ++clicks; });
+    QSignalSpy clicks(button, &TButton::OnClick);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     button->setFocus();
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_Return);
-    QCOMPARE(clicks, 0);
+    QCOMPARE(clicks.size(), 0);
     QVERIFY(dialog.isVisible());
 }
 
@@ -82,16 +82,12 @@ void TstButton::handlerErrorStopsAtTheButton()
         if (++clicks == 1)
             throw ERangeError();
     });
-    QStringList boxes;
-    WhenModal([&boxes](QMessageBox &box) {
-        boxes.append(box.text());
-        QTest::keyClick(&box, Qt::Key_Return);
-    });
+    TModalBoxCloser boxes;
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     button->setFocus();
     press(*button);
-    QCOMPARE(boxes, QStringList{QStringLiteral("Range check error")});
+    QCOMPARE(boxes.Texts(), QStringList{QStringLiteral("Range check error")});
     QVERIFY(!button->isDown());
     press(*button);
     QCOMPARE(clicks, 2);

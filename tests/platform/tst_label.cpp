@@ -4,13 +4,16 @@
 
 namespace {
 
-// The label is as wide as its widest line (up to rounding of fractional advances).
-bool WidthFitsText(const TLabel &label, const QString &text)
+// Whether the label is as wide as its widest line (up to rounding of
+// fractional advances): empty when it is, what was measured when not.
+QString WidthFault(const TLabel &label, const QString &text)
 {
     int advance = 0;
     for (const QString &line : text.split(u'\n'))
         advance = qMax(advance, label.fontMetrics().horizontalAdvance(line));
-    return label.width() >= advance && label.width() <= advance + 1;
+    if (label.width() >= advance && label.width() <= advance + 1)
+        return {};
+    return QString("label %1 px wide, its widest line %2 px").arg(label.width()).arg(advance);
 }
 
 }  // namespace
@@ -52,7 +55,8 @@ void TstLabel::markupAndAmpersandShownAsTyped()
     TLabel label;
     label.setCaption(QStringLiteral("<b>R</b> & N"));
     QCOMPARE(label.textFormat(), Qt::PlainText);
-    QVERIFY(WidthFitsText(label, QStringLiteral("<b>R</b> & N")));
+    const QString fault = WidthFault(label, QStringLiteral("<b>R</b> & N"));
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TstLabel::autoSizeFitsTextKeepingTopLeft()
@@ -62,10 +66,12 @@ void TstLabel::autoSizeFitsTextKeepingTopLeft()
     label->setGeometry(528, 448, 10, 16);
     label->setCaption(QStringLiteral("10"));
     QCOMPARE(label->pos(), QPoint(528, 448));
-    QVERIFY(WidthFitsText(*label, QStringLiteral("10")));
+    const QString digitsFault = WidthFault(*label, QStringLiteral("10"));
+    QVERIFY2(digitsFault.isEmpty(), qPrintable(digitsFault));
 
     label->setCaption(QStringLiteral("Count: 20\rTime: 0 ms"));
-    QVERIFY(WidthFitsText(*label, QStringLiteral("Count: 20\nTime: 0 ms")));
+    const QString summaryFault = WidthFault(*label, QStringLiteral("Count: 20\nTime: 0 ms"));
+    QVERIFY2(summaryFault.isEmpty(), qPrintable(summaryFault));
     QVERIFY(label->height() >= 2 * label->fontMetrics().height());
 }
 
@@ -78,7 +84,8 @@ void TstLabel::autoSizeFollowsFontHeight()
     label.setFontHeight(-17);
     QVERIFY(label.height() > small.height());
     QVERIFY(label.width() > small.width());
-    QVERIFY(WidthFitsText(label, QStringLiteral("things taken")));
+    const QString fault = WidthFault(label, QStringLiteral("things taken"));
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TstLabel::autoSizeOffKeepsStoredSize()
@@ -101,7 +108,8 @@ void TstLabel::storedGeometryAfterCaptionIsRefitted()
     label->setGeometry(176, 464, 10, 16);
     parent.show();
     QCOMPARE(label->pos(), QPoint(176, 464));
-    QVERIFY(WidthFitsText(*label, QStringLiteral("then click a button.")));
+    const QString fault = WidthFault(*label, QStringLiteral("then click a button."));
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 QTEST_MAIN(TstLabel)

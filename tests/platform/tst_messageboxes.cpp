@@ -1,55 +1,19 @@
 #include "AppTitle.h"
 #include "MessageBoxes.h"
-#include "WhenModal.h"
+#include "ModalBoxCloser.h"
 
-#include <QAbstractButton>
-#include <QLabel>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 
 namespace {
 
-struct TSeenBox {
-    QString Title;
-    QString Text;
-    QMessageBox::Icon Icon = QMessageBox::Critical;
-    QStringList Buttons;
-    bool OneButtonIsDefaultAndEscape = false;
-    QRect Frame;
-    QSize TextSize;  // of the label showing the text
-    int TextLineHeight = 0;
-    bool ClosedByKey = false;
-};
-
-// Shows text, records the box as the user sees it, closes it by key.
+// Shows text and closes its box by key, as the user sees it.
 TSeenBox ShowAndClose(const QString &text, Qt::Key key)
 {
-    TSeenBox seen;
-    WhenModal([&seen, key](QMessageBox &box) {
-        seen.Title = box.windowTitle();
-        seen.Text = box.text();
-        seen.Icon = box.icon();
-        for (QAbstractButton *button : box.buttons())
-            seen.Buttons.append(button->text());
-        seen.OneButtonIsDefaultAndEscape = box.buttons().size() == 1
-            && box.defaultButton() == static_cast<QAbstractButton *>(box.buttons().front())
-            && box.escapeButton() == box.buttons().front();
-        seen.Frame = box.frameGeometry();
-        for (const QLabel *label : box.findChildren<QLabel *>()) {
-            if (label->text() == box.text()) {
-                seen.TextSize = label->size();
-                seen.TextLineHeight = label->fontMetrics().lineSpacing();
-            }
-        }
-        QTest::keyClick(&box, key);
-        seen.ClosedByKey = !box.isVisible();
-        if (!seen.ClosedByKey)
-            box.done(0);
-    });
+    TModalBoxCloser boxes(key);
     ShowMessage(text);
-    return seen;
+    return boxes.Seen.value(0);
 }
 
 }  // namespace
@@ -87,7 +51,8 @@ void TstMessageBoxes::closedByKey()
     QCOMPARE(seen.Text, QStringLiteral("Hello"));
     QCOMPARE(seen.Icon, QMessageBox::NoIcon);
     QCOMPARE(seen.Buttons, QStringList{QStringLiteral("OK")});
-    QVERIFY(seen.OneButtonIsDefaultAndEscape);
+    QCOMPARE(seen.DefaultButton, QStringLiteral("OK"));
+    QCOMPARE(seen.EscapeButton, QStringLiteral("OK"));
     const QPoint screenCentre = QGuiApplication::primaryScreen()->geometry().center();
     QVERIFY2((seen.Frame.center() - screenCentre).manhattanLength() <= 2,
              qPrintable(QStringLiteral("box at %1,%2 %3x%4")

@@ -1,6 +1,7 @@
-#include "Beep.h"
+#include "BeepCounter.h"
 #include "DesignFontWindow.h"
 #include "SpinEdit.h"
+#include "UserInput.h"
 
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -9,25 +10,18 @@
 #include <QTest>
 #include <QToolButton>
 #include <limits>
+#include <optional>
 
 namespace {
 
 constexpr int Int32Max = std::numeric_limits<std::int32_t>::max();
 constexpr int Int32Min = std::numeric_limits<std::int32_t>::min();
 
-int Beeps = 0;
-
 // Characters the spin edit lets the keyboard type in the C locale.
 bool CanBeTyped(const QString &text)
 {
     return std::all_of(text.begin(), text.end(),
                        [](QChar c) { return QStringLiteral("0123456789+-.").contains(c); });
-}
-
-void Paste(QLineEdit *edit, const QString &text)
-{
-    QGuiApplication::clipboard()->setText(text);
-    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
 }
 
 }  // namespace
@@ -75,13 +69,13 @@ private:
     TSpinEdit *Spin = nullptr;
     QLineEdit *Other = nullptr;
     QStringList Changes;  // the text at each OnChange
+    std::optional<TBeepCounter> Beeps;
 };
 
 void TstSpinEdit::init()
 {
     QLocale::setDefault(QLocale::c());
-    Beeps = 0;
-    SetBeepFunction([] { ++Beeps; });
+    Beeps.emplace();
 
     Window = NewDesignFontWindow();
     Window->resize(240, 80);
@@ -108,19 +102,7 @@ void TstSpinEdit::cleanup()
 {
     Window.reset();
     Changes.clear();
-    SetBeepFunction(nullptr);
-}
-
-void TstSpinEdit::Enter(const QString &text)
-{
-    Edit()->setFocus();
-    Edit()->selectAll();
-    QTest::keyClick(Edit(), Qt::Key_Backspace);
-    if (CanBeTyped(text))
-        QTest::keyClicks(Edit(), text);
-    else
-        Paste(Edit(), text);
-    QCOMPARE(Spin->Text(), text);
+    Beeps.reset();
 }
 
 void TstSpinEdit::reading_data()
@@ -290,7 +272,7 @@ void TstSpinEdit::keySteps()
     QTest::keyClick(Edit(), key);
     QCOMPARE(Spin->Text(), text);
     QCOMPARE(Changes.size(), changes);
-    QCOMPARE(Beeps, 0);
+    QCOMPARE(Beeps->Count(), 0);
 }
 
 void TstSpinEdit::typedCharacters_data()
@@ -325,7 +307,7 @@ void TstSpinEdit::typedCharacters()
     Edit()->end(false);
     QTest::keyClick(Edit(), key);
     QCOMPARE(Spin->Text(), text);
-    QCOMPARE(Beeps, refused ? 1 : 0);
+    QCOMPARE(Beeps->Count(), refused ? 1 : 0);
 }
 
 void TstSpinEdit::inputMethodTextFiltered()
@@ -335,12 +317,12 @@ void TstSpinEdit::inputMethodTextFiltered()
     letter.setCommitString(QStringLiteral("a"));
     QCoreApplication::sendEvent(Edit(), &letter);
     QCOMPARE(Spin->Text(), QStringLiteral("6"));
-    QCOMPARE(Beeps, 1);
+    QCOMPARE(Beeps->Count(), 1);
     QInputMethodEvent digit;
     digit.setCommitString(QStringLiteral("2"));
     QCoreApplication::sendEvent(Edit(), &digit);
     QCOMPARE(Spin->Text(), QStringLiteral("62"));
-    QCOMPARE(Beeps, 1);
+    QCOMPARE(Beeps->Count(), 1);
 }
 
 void TstSpinEdit::pasteAndCutNotFiltered()
@@ -354,7 +336,7 @@ void TstSpinEdit::pasteAndCutNotFiltered()
     QCOMPARE(Spin->Text(), QString());
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("abc"));
     QCOMPARE(Changes, (QStringList{"abc", ""}));
-    QCOMPARE(Beeps, 0);
+    QCOMPARE(Beeps->Count(), 0);
 }
 
 void TstSpinEdit::leavingWritesBack_data()
@@ -504,6 +486,15 @@ void TstSpinEdit::twoDigitsShowWhole()
         QCOMPARE(button->geometry().right(), whole.right());
         QVERIFY(!button->geometry().intersects(Edit()->geometry()));
     }
+}
+
+void TstSpinEdit::Enter(const QString &text)
+{
+    if (CanBeTyped(text))
+        TypeOver(Edit(), text);
+    else
+        PasteOver(Edit(), text);
+    QCOMPARE(Spin->Text(), text);
 }
 
 QTEST_MAIN(TstSpinEdit)

@@ -1,6 +1,7 @@
 #include "StaticText.h"
 
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 
 class TstStaticText : public QObject {
@@ -20,12 +21,11 @@ private:
     QLineEdit *First = nullptr;
     QLineEdit *Second = nullptr;
     TStaticText *Link = nullptr;
-    QList<QObject *> Clicks;
+    std::unique_ptr<QSignalSpy> Clicks;
 };
 
 void TstStaticText::init()
 {
-    Clicks.clear();
     Window = std::make_unique<QWidget>();
     Window->resize(792, 573);
     First = new QLineEdit(Window.get());
@@ -34,20 +34,22 @@ void TstStaticText::init()
     Link->setText(QStringLiteral("Made by us: example.org"));
     Second = new QLineEdit(Window.get());
     Second->move(0, 40);
-    connect(Link, &TStaticText::OnClick, this, [this](QObject *sender) { Clicks.append(sender); });
+    Clicks = std::make_unique<QSignalSpy>(Link, &TStaticText::OnClick);
     Window->show();
     QVERIFY(QTest::qWaitForWindowActive(Window.get()));
 }
 
 void TstStaticText::cleanup()
 {
+    Clicks.reset();
     Window.reset();
 }
 
 void TstStaticText::leftClickRaisesOnClick()
 {
     QTest::mouseClick(Link, Qt::LeftButton);
-    QCOMPARE(Clicks, QList<QObject *>{Link});
+    QCOMPARE(Clicks->size(), 1);
+    QCOMPARE(Clicks->front().front().value<QObject *>(), Link);
 }
 
 void TstStaticText::releaseElsewhereOrOtherButtonDoesNot()
@@ -55,7 +57,7 @@ void TstStaticText::releaseElsewhereOrOtherButtonDoesNot()
     QTest::mousePress(Link, Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseRelease(Link, Qt::LeftButton, {}, QPoint(10, -30));
     QTest::mouseClick(Link, Qt::RightButton);
-    QCOMPARE(Clicks.size(), 0);
+    QCOMPARE(Clicks->size(), 0);
 }
 
 void TstStaticText::spansBottomEdgeAndFollowsResize()

@@ -1,31 +1,8 @@
 #include "WindowTestKit.h"
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QLocale>
-#include <QMessageBox>
-#include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
-
-#include <vector>
-
-TModalBoxCloser::TModalBoxCloser()
-{
-    connect(&Poll, &QTimer::timeout, this, &TModalBoxCloser::CloseActiveBox);
-    Poll.start(10);
-}
-
-void TModalBoxCloser::CloseActiveBox()
-{
-    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible())
-        return;
-    Texts.append(box->text());
-    if (OnBox)
-        OnBox(box->text());
-    QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
-}
 
 std::unique_ptr<TForm1> ShowNewForm()
 {
@@ -48,11 +25,6 @@ void TWindowTest::CloseWindow()
 {
     Boxes.reset();
     Form.reset();
-}
-
-QAbstractButton *TWindowTest::Button(const QString &name) const
-{
-    return Form->findChild<QAbstractButton *>(name);
 }
 
 QRect InClient(const QWidget *control, const TForm1 &form)
@@ -80,97 +52,4 @@ void SetSizes(TForm1 &form, std::int32_t n, std::int32_t r)
 {
     form.NCount->setValue(n);
     form.RCount->setValue(r);
-}
-
-std::int64_t SummaryCount(const QString &summary)
-{
-    static const QRegularExpression format(QStringLiteral("^Count: (\\d+)\rTime: \\d+ ms$"));
-    const QRegularExpressionMatch match = format.match(summary);
-    return match.hasMatch() ? match.captured(1).toLongLong() : -1;
-}
-
-namespace {
-
-struct TReferenceListing {
-    TListing Listing;
-    int N, R, Limit;
-    std::vector<int> Chosen;
-    std::vector<bool> Used;
-    QStringList Lines;
-
-    void Extend()
-    {
-        if (Lines.size() == Limit)
-            return;
-        if (int(Chosen.size()) == R) {
-            QStringList pieces;
-            for (int value : Chosen)
-                pieces.append(QString::number(value));
-            Lines.append(pieces.join(u','));
-            return;
-        }
-        const int from = Listing == TListing::Combinations && !Chosen.empty() ? Chosen.back() + 1 : 1;
-        for (int value = from; value <= N; ++value) {
-            if (Used[value])
-                continue;
-            Used[value] = true;
-            Chosen.push_back(value);
-            Extend();
-            Chosen.pop_back();
-            Used[value] = false;
-        }
-    }
-};
-
-} // namespace
-
-QStringList ReferenceLines(TListing listing, int n, int r, int limit)
-{
-    TReferenceListing reference{listing, n, r, limit, {}, std::vector<bool>(n + 1), {}};
-    reference.Extend();
-    return reference.Lines;
-}
-
-std::int64_t ReferenceCount(TListing listing, int n, int r)
-{
-    std::int64_t count = 1;
-    for (int i = 0; i < r; ++i)
-        count = count * (n - i) / (listing == TListing::Combinations ? i + 1 : 1);
-    return count;
-}
-
-const QStringList SixChooseThree{
-    "1,2,3", "1,2,4", "1,2,5", "1,2,6", "1,3,4", "1,3,5", "1,3,6", "1,4,5", "1,4,6", "1,5,6",
-    "2,3,4", "2,3,5", "2,3,6", "2,4,5", "2,4,6", "2,5,6", "3,4,5", "3,4,6", "3,5,6", "4,5,6"};
-
-const QStringList FourPermuteThree{
-    "1,2,3", "1,2,4", "1,3,2", "1,3,4", "1,4,2", "1,4,3", "2,1,3", "2,1,4",
-    "2,3,1", "2,3,4", "2,4,1", "2,4,3", "3,1,2", "3,1,4", "3,2,1", "3,2,4",
-    "3,4,1", "3,4,2", "4,1,2", "4,1,3", "4,2,1", "4,2,3", "4,3,1", "4,3,2"};
-
-const TRunButton RunButtons[4] = {{"ComputeCBtn", TListing::Combinations},
-                                  {"ComputePBtn", TListing::Permutations},
-                                  {"TestComboPermutesBtn", TListing::Permutations},
-                                  {"TestComboCombosBtn", TListing::Combinations}};
-
-void AddEverySizeRows()
-{
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<TListing>("listing");
-    QTest::addColumn<int>("n");
-    QTest::addColumn<int>("r");
-    for (const auto &[button, listing] : RunButtons) {
-        for (int n = 1; n <= 10; ++n) {
-            for (int r = 1; r <= n; ++r)
-                QTest::addRow("%s N %d R %d", button, n, r) << QString(button) << listing << n << r;
-        }
-    }
-}
-
-void CheckListing(TForm1 &form, const QString &button, TListing listing, int n, int r)
-{
-    SetSizes(form, n, r);
-    Click(form.findChild<QAbstractButton *>(button));
-    QCOMPARE(MemoLines(form.Memo1), ReferenceLines(listing, n, r, 1000));
-    QCOMPARE(SummaryCount(form.CountLbl->Caption()), ReferenceCount(listing, n, r));
 }

@@ -1,41 +1,37 @@
 #pragma once
 
-// What the window's tests share: a fresh shown window, the user's view of its
-// output, a closer for message boxes, and an independent reference listing.
+// What the window's tests share: a fresh shown window with a closer for its
+// message boxes, its controls named by member, and the user's view of them.
 
 #include "Application.h"
 #include "Form1.h"
+#include "ModalBoxCloser.h"
 
 #include <QObject>
+#include <QRect>
 #include <QStringList>
-#include <QTimer>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
-#include <utility>
 
 class QAbstractButton;
 
-// Closes every modal message box as a user would, by pressing Enter, and
-// keeps the text of each so a test can fail on an unexpected one.
-class TModalBoxCloser : public QObject {
-    Q_OBJECT
-
-public:
-    TModalBoxCloser();
-    // The texts seen so far, line breaks as displayed ("\n").
-    QStringList Texts;
-    // Called with each box's text while the box is still open.
-    std::function<void(const QString &)> OnBox;
-
-private:
-    void CloseActiveBox();
-    QTimer Poll;
-};
-
 // A TForm1 shown and active, as after start-up.
 std::unique_ptr<TForm1> ShowNewForm();
+
+// A button of the window by its member, as &TForm1::ComputeCBtn: a misspelt
+// one does not compile. Spelt through decltype because uic declares the
+// members in a base class, whose member pointers data rows keep as they are.
+using TFormButton = decltype(&TForm1::ComputeCBtn);
+
+// Any control of the window, for data tables: the member names it, so a
+// misspelt one does not compile, and the row reads by the member's name.
+struct TFormControl {
+    const char *Name;
+    QWidget *(*Of)(const TForm1 &form);
+};
+#define FORM_CONTROL(member)                                                                                 \
+    (TFormControl{#member, [](const TForm1 &form) -> QWidget * { return form.member; }})
 
 // Base of the window's test classes: a window and a closer for its boxes.
 class TWindowTest : public QObject {
@@ -49,7 +45,7 @@ protected:
     void OpenWindow();
     // From cleanup().
     void CloseWindow();
-    QAbstractButton *Button(const QString &name) const;
+    TButton *Button(TFormButton member) const { return (*Form).*member; }
 };
 
 // A control's rectangle in the window's client coordinates.
@@ -65,44 +61,12 @@ void Click(QAbstractButton *button);
 // Sets N, then R, as the program's own writes do (clamped to their bounds).
 void SetSizes(TForm1 &form, std::int32_t n, std::int32_t r);
 
-// The count in a run summary "Count: <n>\rTime: <ms> ms"; -1 when the text
-// has another form.
-std::int64_t SummaryCount(const QString &summary);
-
-enum class TListing { Combinations, Permutations };
-
-// A run button by its object name, with what it lists.
-struct TRunButton {
-    const char *Name;
-    TListing Listing;
-};
-// The four run buttons, in the order of the stored tab order.
-extern const TRunButton RunButtons[4];
-
-// The first `limit` R-combinations or R-permutations of 1..N in lexicographic
-// order, each joined by ",", by plain recursion.
-QStringList ReferenceLines(TListing listing, int n, int r, int limit);
-// C(N, R) or N!/(N - R)!.
-std::int64_t ReferenceCount(TListing listing, int n, int r);
-
-// The worked examples spelled out: C(6, 3) and the 3-permutations of 4.
-extern const QStringList SixChooseThree;
-extern const QStringList FourPermuteThree;
-
-// Columns (button, listing, n, r) and a row for every 1 <= R <= N <= 10 and
-// each run button.
-void AddEverySizeRows();
-
-// Sets the sizes, clicks the button, and checks the first 1000 lines and the
-// count against the reference listing.
-void CheckListing(TForm1 &form, const QString &button, TListing listing, int n, int r);
-
 // Makes a Qt Test main whose application object is the platform's, so an
 // exception escaping a handler reaches its error box as in the program.
-#define WINDOW_TEST_MAIN(TestClass)                                          \
-    int main(int argc, char **argv)                                          \
-    {                                                                        \
-        TApplication app(argc, argv);                                        \
-        TestClass test;                                                      \
-        return QTest::qExec(&test, argc, argv);                              \
+#define WINDOW_TEST_MAIN(TestClass)                                                                          \
+    int main(int argc, char **argv)                                                                          \
+    {                                                                                                        \
+        TApplication app(argc, argv);                                                                        \
+        TestClass test;                                                                                      \
+        return QTest::qExec(&test, argc, argv);                                                              \
     }

@@ -3,14 +3,12 @@
 // texts of 10,000 characters. After each run the count, the lines and the
 // cursor must be right.
 
-#include "WindowTestKit.h"
+#include "Listings.h"
 
 #include "Cursor.h"
 #include "RandomDisplayStrings.h"
 #include "UserInput.h"
 
-#include <QAbstractButton>
-#include <QLocale>
 #include <QRadioButton>
 #include <QTest>
 
@@ -150,74 +148,84 @@ QString CountMessage(int n, qsizetype entries)
         .arg(entries);
 }
 
-} // namespace
+}  // namespace
 
-class TStressTest : public TWindowTest {
+class TstStress : public TWindowTest {
     Q_OBJECT
 
-private:
-    void EnterInputs(const TRunPlan &plan)
-    {
-        QTest::mouseClick(Form->DisplayGrp->findChildren<QRadioButton *>().at(plan.DisplayItem),
-                          Qt::LeftButton);
-        // R first: a lower N typed after it leaves R above N for the run to lower.
-        TypeOver(Form->RCount->Edit(), QString::number(plan.R));
-        TypeOver(Form->NCount->Edit(), QString::number(plan.N));
-        PasteOver(Form->TranslateStrings, plan.Text);
-    }
-
-    void CheckRun(const TRunPlan &plan, int r)
-    {
-        const bool onePerNumber = plan.Entries.size() == plan.N;
-        const QStringList messages = plan.Entries.isEmpty() || onePerNumber
-            ? QStringList()
-            : QStringList{CountMessage(plan.N, plan.Entries.size())};
-        const std::int64_t count = ReferenceCount(plan.Button.Listing, plan.N, r);
-
-        QCOMPARE(Boxes->Texts, messages);
-        QCOMPARE(SummaryCount(Form->CountLbl->Caption()), count);
-        if (plan.DisplayItem == 0) {
-            QCOMPARE(Form->Memo1->LineCount(), std::min<std::int64_t>(count, 1000));
-            const QStringList numberLines = ReferenceLines(plan.Button.Listing, plan.N, r, 1000);
-            QCOMPARE(MemoLines(Form->Memo1),
-                     Displayed(numberLines, onePerNumber ? plan.Entries : QStringList()));
-        } else {
-            QCOMPARE(Form->Memo1->toPlainText(), QString());
-        }
-        QCOMPARE(ScreenCursor(), crDefault);
-        QCOMPARE(Form->RCount->Value(), r);
-        QCOMPARE(Form->TranslateStrings->text(), plan.Text);
-    }
-
 private slots:
-    void init()
-    {
-        OpenWindow();
-    }
+    void init();
+    void cleanup();
+    void twoHundredRunsInARow();
 
-    void cleanup() { CloseWindow(); }
-
-    void twoHundredRunsInARow()
-    {
-        qInfo("seed %u", unsigned(Seed));
-        std::mt19937 random(Seed);
-        for (int run = 0; run < Runs; ++run) {
-            const TRunPlan plan = PlanRun(run, random);
-            EnterInputs(plan);
-            // R as its field holds it once left; the run lowers it to N.
-            const int r = std::min(Form->RCount->Value(), plan.N);
-
-            Click(Button(plan.Button.Name));
-
-            CheckRun(plan, r);
-            if (QTest::currentTestFailed()) {
-                qWarning("%s", qPrintable(Describe(plan)));
-                return;
-            }
-            Boxes->Texts.clear();
-        }
-    }
+private:
+    void EnterInputs(const TRunPlan &plan);
+    void CheckRun(const TRunPlan &plan, int r);
 };
 
-WINDOW_TEST_MAIN(TStressTest)
+void TstStress::init()
+{
+    OpenWindow();
+}
+
+void TstStress::cleanup()
+{
+    CloseWindow();
+}
+
+void TstStress::twoHundredRunsInARow()
+{
+    qInfo("seed %u", unsigned(Seed));
+    std::mt19937 random(Seed);
+    for (int run = 0; run < Runs; ++run) {
+        const TRunPlan plan = PlanRun(run, random);
+        EnterInputs(plan);
+        // R as its field holds it once left; the run lowers it to N.
+        const int r = std::min(Form->RCount->Value(), plan.N);
+
+        Click(Button(plan.Button.Member));
+
+        CheckRun(plan, r);
+        if (QTest::currentTestFailed()) {
+            qWarning("%s", qPrintable(Describe(plan)));
+            return;
+        }
+        Boxes->Seen.clear();
+    }
+}
+
+void TstStress::EnterInputs(const TRunPlan &plan)
+{
+    QTest::mouseClick(Form->DisplayGrp->findChildren<QRadioButton *>().at(plan.DisplayItem),
+                      Qt::LeftButton);
+    // R first: a lower N typed after it leaves R above N for the run to lower.
+    TypeOver(Form->RCount->Edit(), QString::number(plan.R));
+    TypeOver(Form->NCount->Edit(), QString::number(plan.N));
+    PasteOver(Form->TranslateStrings, plan.Text);
+}
+
+void TstStress::CheckRun(const TRunPlan &plan, int r)
+{
+    const bool onePerNumber = plan.Entries.size() == plan.N;
+    const QStringList messages = plan.Entries.isEmpty() || onePerNumber
+        ? QStringList()
+        : QStringList{CountMessage(plan.N, plan.Entries.size())};
+    const std::int64_t count = ReferenceCount(plan.Button.Listing, plan.N, r);
+
+    QCOMPARE(Boxes->Texts(), messages);
+    QCOMPARE(Untimed(Form->CountLbl->Caption()), UntimedSummary(count));
+    if (plan.DisplayItem == 0) {
+        QCOMPARE(Form->Memo1->LineCount(), std::min<std::int64_t>(count, 1000));
+        const QStringList numberLines = ReferenceLines(plan.Button.Listing, plan.N, r, 1000);
+        QCOMPARE(MemoLines(Form->Memo1),
+                 Displayed(numberLines, onePerNumber ? plan.Entries : QStringList()));
+    } else {
+        QCOMPARE(Form->Memo1->toPlainText(), QString());
+    }
+    QCOMPARE(ScreenCursor(), crDefault);
+    QCOMPARE(Form->RCount->Value(), r);
+    QCOMPARE(Form->TranslateStrings->text(), plan.Text);
+}
+
+WINDOW_TEST_MAIN(TstStress)
 #include "tst_stress.moc"

@@ -14,7 +14,7 @@ void EmptyByKeys(QLineEdit *edit)
     QTest::keyClick(edit, Qt::Key_Backspace);
 }
 
-} // namespace
+}  // namespace
 
 void TypeOver(QLineEdit *edit, const QString &keys)
 {
@@ -25,6 +25,11 @@ void TypeOver(QLineEdit *edit, const QString &keys)
 void PasteOver(QLineEdit *edit, const QString &text)
 {
     EmptyByKeys(edit);
+    Paste(edit, text);
+}
+
+void Paste(QLineEdit *edit, const QString &text)
+{
     QGuiApplication::clipboard()->setText(text);
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// Replacing the text of one of the window's edits as a user does: a click
-// into it, Ctrl+A and Backspace, then keys or the clipboard.
+// Replacing the text of a line edit as a user does: a click into it, Ctrl+A
+// and Backspace, then keys or the clipboard.
 
 class QLineEdit;
 class QString;
@@ -11,3 +11,6 @@ void TypeOver(QLineEdit *edit, const QString &keys);
 
 // Puts the text on the clipboard and pastes it with Ctrl+V.
 void PasteOver(QLineEdit *edit, const QString &text);
+
+// The same paste over whatever the edit has selected, without emptying it.
+void Paste(QLineEdit *edit, const QString &text);
