@@ -92,22 +92,27 @@ std::string BareName(const char *generator, const TSize &size)
 // whole handler, reading the inputs and writing the summary included.
 void RegisterWindowRun(const char *button, TClick click, const char *mode, int displayItem, const TSize &size)
 {
-    benchmark::RegisterBenchmark(WindowName(button, mode, size).c_str(), [=](benchmark::State &state) {
-        Form->NCount->setValue(size.N);
-        Form->RCount->setValue(size.R);
-        Form->DisplayGrp->setItemIndex(displayItem);
-        std::chrono::duration<double, std::milli> clicks{};
-        for (auto _ : state) {
-            const auto start = std::chrono::steady_clock::now();
-            (Form->*click)(nullptr);
-            clicks += std::chrono::steady_clock::now() - start;
-            state.SetIterationTime(RunTimer.LastIntervalSeconds());
-        }
-        if (!Form->CountLbl->Caption().startsWith("Count: " + QString::number(size.Count) + '\r'))
-            state.SkipWithError("the run reported a wrong count");
-        state.SetItemsProcessed(state.iterations() * size.Count);
-        state.counters["click_ms"] = benchmark::Counter(clicks.count(), benchmark::Counter::kAvgIterations);
-    })->Unit(benchmark::kMillisecond)->UseManualTime();
+    benchmark::RegisterBenchmark(
+        WindowName(button, mode, size).c_str(),
+        [=](benchmark::State &state) {
+            Form->NCount->setValue(size.N);
+            Form->RCount->setValue(size.R);
+            Form->DisplayGrp->setItemIndex(displayItem);
+            std::chrono::duration<double, std::milli> clicks{};
+            for (auto _ : state) {
+                const auto start = std::chrono::steady_clock::now();
+                (Form->*click)(nullptr);
+                clicks += std::chrono::steady_clock::now() - start;
+                state.SetIterationTime(RunTimer.LastIntervalSeconds());
+            }
+            if (!Form->CountLbl->Caption().startsWith("Count: " + QString::number(size.Count) + '\r'))
+                state.SkipWithError("the run reported a wrong count");
+            state.SetItemsProcessed(state.iterations() * size.Count);
+            state.counters["click_ms"] =
+                benchmark::Counter(clicks.count(), benchmark::Counter::kAvgIterations);
+        })
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime();
 }
 
 void RegisterBareRun(const char *generator, TBareLoop loop, const TSize &size)
@@ -165,16 +170,17 @@ void PrintSummary(const TTimingCollector &timings)
 {
     std::printf("\nRatios of best times %-56s %7s %8s   %s\n", "", "timed", "click", "target");
     PrintRatio(timings, "Permutations, summary only, N = R = 10: window / bare loop",
-               WindowName("permutations", "summary", Permutations10), BareName("builtin", Permutations10), 1.10);
+               WindowName("permutations", "summary", Permutations10), BareName("builtin", Permutations10),
+               1.10);
     PrintRatio(timings, "Permutations, N = R = 10: all results / summary only",
                WindowName("permutations", "all_results", Permutations10),
                WindowName("permutations", "summary", Permutations10), 1.5);
     PrintRatio(timings, "Permutations (Test Combo Unit), summary only, N = R = 10: window / bare",
-               WindowName("engine_permutations", "summary", Permutations10), BareName("engine", Permutations10),
-               1.10);
+               WindowName("engine_permutations", "summary", Permutations10),
+               BareName("engine", Permutations10), 1.10);
     PrintRatio(timings, "Combinations (Test Combo Unit), summary only, N = 10, R = 5: window / bare",
-               WindowName("engine_combinations", "summary", Combinations10), BareName("engine", Combinations10),
-               1.10);
+               WindowName("engine_combinations", "summary", Combinations10),
+               BareName("engine", Combinations10), 1.10);
     PrintPerSelectionTable(timings);
 }
 

@@ -7,9 +7,7 @@
 TButton::TButton(QWidget *parent) : QPushButton(parent)
 {
     setAutoDefault(false);
-    connect(this, &QPushButton::clicked, this, [this] {
-        DispatchEvent([this] { emit OnClick(this); });
-    });
+    connect(this, &QPushButton::clicked, this, [this] { DispatchEvent([this] { emit OnClick(this); }); });
 }
 
 void TButton::keyPressEvent(QKeyEvent *event)

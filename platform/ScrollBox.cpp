@@ -5,8 +5,7 @@
 
 TScrollBox::TScrollBox(QWidget *parent) : QScrollArea(parent), FootStrip(new QWidget(this))
 {
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget *, QWidget *now) { BringIntoView(now); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { BringIntoView(now); });
 }
 
 void TScrollBox::AddControl(QWidget *control)

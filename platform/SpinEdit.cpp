@@ -1,8 +1,8 @@
 #include "SpinEdit.h"
 
+#include "Application.h"
 #include "Beep.h"
 #include "Blank.h"
-#include "Application.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -46,8 +46,8 @@ bool MayBeTyped(QChar c)
 {
     const char16_t u = c.unicode();
     const bool control = u < 32 || u == 127;
-    return (u >= u'0' && u <= u'9') || u == u'+' || u == u'-'
-        || QLocale().decimalPoint().contains(c) || (control && u != u'\r' && u != u'\n');
+    return (u >= u'0' && u <= u'9') || u == u'+' || u == u'-' || QLocale().decimalPoint().contains(c)
+        || (control && u != u'\r' && u != u'\n');
 }
 
 bool MayBeTyped(const QString &text)
@@ -112,9 +112,8 @@ TSpinEdit::TSpinEdit(QWidget *parent)
     setFocusPolicy(Qt::TabFocus);
     setFocusProxy(LineEdit);
     LineEdit->installEventFilter(this);
-    connect(LineEdit, &QLineEdit::textChanged, this, [this] {
-        DispatchEvent([this] { emit OnChange(this); });
-    });
+    connect(LineEdit, &QLineEdit::textChanged, this,
+            [this] { DispatchEvent([this] { emit OnChange(this); }); });
     SetUpStepButton(*Up, Qt::UpArrow, Increment);
     SetUpStepButton(*Down, Qt::DownArrow, -Increment);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CommaText.h"
 #include "Combo.h"
+#include "CommaText.h"
 #include "Form.h"
 #include "ui_Form1.h"
 

@@ -14,9 +14,8 @@ namespace {
 
 QString CountMessage(std::int32_t wanted, std::int32_t found)
 {
-    return "Translate list must be blank or contain " + QString::number(wanted)
-        + " entries.\rYour list has " + QString::number(found)
-        + " entries.\rList will be ignored";
+    return "Translate list must be blank or contain " + QString::number(wanted) + " entries.\rYour list has "
+        + QString::number(found) + " entries.\rList will be ignored";
 }
 
 // Wraps around where signed overflow would be undefined; with N <= 10 at the
@@ -38,7 +37,7 @@ QString SelectionLine(const std::vector<std::int32_t> &selection, const TStringL
     return line;
 }
 
-} // namespace
+}  // namespace
 
 void TForm1::StartRun()
 {
@@ -76,7 +75,7 @@ void TForm1::FinishRun()
 {
     StopTime = PerformanceCounter().Reading();
     const std::int64_t milliseconds = ElapsedMilliseconds(StartTime, StopTime, Freq);
-    CountLbl->setCaption("Count: " + QString::number(Produced) + "\rTime: "
-                         + QString::number(milliseconds) + " ms");
+    CountLbl->setCaption("Count: " + QString::number(Produced) + "\rTime: " + QString::number(milliseconds)
+                         + " ms");
     SetScreenCursor(crDefault);
 }

@@ -55,7 +55,10 @@ QString OutsidePositionsFault(const TComboSet &set)
     for (int i = 0; i <= MaxThings; ++i)
         if ((i == 0 || i > set.R) && (set.Selected[i] != Mark || set.Tries[i] != Mark))
             return QString("outside positions 1..%1, entry %2 changed: Selected %3, Tries %4")
-                .arg(set.R).arg(i).arg(set.Selected[i]).arg(set.Tries[i]);
+                .arg(set.R)
+                .arg(i)
+                .arg(set.Selected[i])
+                .arg(set.Tries[i]);
     return {};
 }
 
@@ -66,7 +69,11 @@ QString PositionRangeFault(const TComboSet &set)
     for (int p = 1; p <= set.R; ++p)
         if (set.Selected[p] > set.N || set.Tries[p] > set.N - p + 1)
             return QString("position %1 of %2 with N %3: Selected %4, Tries %5")
-                .arg(p).arg(set.R).arg(set.N).arg(set.Selected[p]).arg(set.Tries[p]);
+                .arg(p)
+                .arg(set.R)
+                .arg(set.N)
+                .arg(set.Selected[p])
+                .arg(set.Tries[p]);
     return {};
 }
 
@@ -78,8 +85,8 @@ QString NonZeroFault(const TComboSet &set)
         fields << QString("N %1, R %2, Count %3, Kind %4").arg(set.N).arg(set.R).arg(set.Count).arg(set.Kind);
     for (int i = 0; i <= MaxThings; ++i)
         if (set.Selected[i] != 0 || set.Tries[i] != 0)
-            fields << QString("entry %1: Selected %2, Tries %3")
-                          .arg(i).arg(set.Selected[i]).arg(set.Tries[i]);
+            fields
+                << QString("entry %1: Selected %2, Tries %3").arg(i).arg(set.Selected[i]).arg(set.Tries[i]);
     return fields.join("; ");
 }
 
@@ -141,8 +148,8 @@ TRun RunBesideReference(TComboSet &set, TComboKind operation, int r, int n, qint
             return false;
         }
         if (run.produced > 0
-            && !std::lexicographical_compare(previous.begin(), previous.begin() + r,
-                                             selected, selected + r)) {
+            && !std::lexicographical_compare(previous.begin(), previous.begin() + r, selected,
+                                             selected + r)) {
             run.fault = QString("selection %1 does not follow its predecessor").arg(run.produced + 1);
             return false;
         }
@@ -307,8 +314,7 @@ void TstCombo::setupRestartsEnumeration_data()
     QTest::newRow("permutations 3 of 5 after running out") << Permutations << 3 << 5 << -1 << 3 << 5;
     // Primed and exhausted positions both read 0 here.
     QTest::newRow("permutations 1 of 3 after running out") << Permutations << 1 << 3 << -1 << 1 << 3;
-    QTest::newRow("permutations 2 of 3 after the empty selection")
-        << Permutations << 0 << 5 << -1 << 2 << 3;
+    QTest::newRow("permutations 2 of 3 after the empty selection") << Permutations << 0 << 5 << -1 << 2 << 3;
     QTest::newRow("combinations 3 of 6 after seven calls") << Combinations << 3 << 6 << 7 << 3 << 6;
     QTest::newRow("combinations 4 of 7 after 2 of 3 ran out") << Combinations << 2 << 3 << -1 << 4 << 7;
 }
@@ -390,13 +396,16 @@ void TstCombo::garbageStateStaysInRange()
         const bool answer = Advance(set, random() % 2 ? Permutations : Combinations);
         if (answer && firstFalse > 0)
             QFAIL(qPrintable(QString("call %1 answered true after the false of call %2: %3")
-                                 .arg(call).arg(firstFalse).arg(Positions(set.Selected, r))));
+                                 .arg(call)
+                                 .arg(firstFalse)
+                                 .arg(Positions(set.Selected, r))));
         if (!answer && firstFalse == 0)
             firstFalse = call;
         const QString rangeFault = PositionRangeFault(set);
-        QVERIFY2(rangeFault.isEmpty(), qPrintable(QString("after call %1: %2; Selected %3, Tries %4")
-                                                      .arg(call).arg(rangeFault, Positions(set.Selected, r),
-                                                                     Positions(set.Tries, r))));
+        QVERIFY2(rangeFault.isEmpty(),
+                 qPrintable(QString("after call %1: %2; Selected %3, Tries %4")
+                                .arg(call)
+                                .arg(rangeFault, Positions(set.Selected, r), Positions(set.Tries, r))));
     }
     const QString outsideFault = OutsidePositionsFault(set);
     QVERIFY2(outsideFault.isEmpty(), qPrintable(outsideFault));
@@ -496,16 +505,14 @@ void TstCombo::setupLimitsAndCounts_data()
     // The top of the exact factorial range.
     QTest::newRow("permutations 10 of 10") << 10 << 10 << Permutations << 10 << 10 << qint64(3628800);
     QTest::newRow("combinations 10 of 10") << 10 << 10 << Combinations << 10 << 10 << qint64(1);
-    QTest::newRow("permutations 10 of 20")
-        << 10 << 20 << Permutations << 10 << 20 << qint64(670442572800);
+    QTest::newRow("permutations 10 of 20") << 10 << 20 << Permutations << 10 << 20 << qint64(670442572800);
     QTest::newRow("combinations 10 of 20") << 10 << 20 << Combinations << 10 << 20 << qint64(184756);
     QTest::newRow("permutations 20 of 20")
         << 20 << 20 << Permutations << 20 << 20 << qint64(2432902008176640000);
     QTest::newRow("combinations 20 of 20") << 20 << 20 << Combinations << 20 << 20 << qint64(1);
 
     // Above it: exact where the count fits, saturated where it does not.
-    QTest::newRow("permutations 10 of 21")
-        << 10 << 21 << Permutations << 10 << 21 << qint64(1279935820800);
+    QTest::newRow("permutations 10 of 21") << 10 << 21 << Permutations << 10 << 21 << qint64(1279935820800);
     QTest::newRow("combinations 10 of 21") << 10 << 21 << Combinations << 10 << 21 << qint64(352716);
     QTest::newRow("permutations 21 of 21 saturates") << 21 << 21 << Permutations << 21 << 21 << Saturated;
     QTest::newRow("combinations 21 of 21") << 21 << 21 << Combinations << 21 << 21 << qint64(1);
@@ -547,8 +554,11 @@ void TstCombo::countsMatchAdditionRules()
                 const qint64 expected = ReferenceCount(ListingOf(kind), n, r);
                 if (set.GetCount() != expected)
                     QFAIL(qPrintable(QString("%1 %2 of %3: %4, expected %5")
-                                         .arg(NameOf(kind)).arg(r).arg(n)
-                                         .arg(set.GetCount()).arg(expected)));
+                                         .arg(NameOf(kind))
+                                         .arg(r)
+                                         .arg(n)
+                                         .arg(set.GetCount())
+                                         .arg(expected)));
             }
 }
 

@@ -16,6 +16,7 @@ void TstAppTitle::fromPath_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
 
+    // clang-format off
     QTest::newRow("program file") << "/opt/combiperm/CombiPerm" << "Combiperm";
     QTest::newRow("cut at first full stop") << "/usr/bin/CombiPerm.tar.gz" << "Combiperm";
     QTest::newRow("all capitals") << "COMBIPERM.EXE" << "Combiperm";
@@ -24,6 +25,7 @@ void TstAppTitle::fromPath_data()
     QTest::newRow("dot in folder name only") << "/a.b/Tool" << "Tool";
     QTest::newRow("starts with a full stop") << "/x/.hidden" << "";
     QTest::newRow("empty") << "" << "";
+    // clang-format on
 }
 
 void TstAppTitle::fromPath()

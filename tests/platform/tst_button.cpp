@@ -1,5 +1,5 @@
-#include "Button.h"
 #include "Application.h"
+#include "Button.h"
 #include "ModalBoxCloser.h"
 
 #include <QDialog>
@@ -28,9 +28,8 @@ void TstButton::clickedOnce_data()
     QTest::newRow("mouse") << TPress([](TButton &b) { QTest::mouseClick(&b, Qt::LeftButton); });
     QTest::newRow("Space") << TPress([](TButton &b) { QTest::keyClick(&b, Qt::Key_Space); });
     QTest::newRow("Return") << TPress([](TButton &b) { QTest::keyClick(&b, Qt::Key_Return); });
-    QTest::newRow("keypad Enter") << TPress([](TButton &b) {
-        QTest::keyClick(&b, Qt::Key_Enter, Qt::KeypadModifier);
-    });
+    QTest::newRow("keypad Enter") << TPress(
+        [](TButton &b) { QTest::keyClick(&b, Qt::Key_Enter, Qt::KeypadModifier); });
 }
 
 void TstButton::clickedOnce()

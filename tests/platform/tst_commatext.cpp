@@ -16,6 +16,7 @@ void TstCommaText::parse_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("entries");
 
+    // clang-format off
     QTest::newRow("empty") << "" << QStringList();
     QTest::newRow("blanks only") << "   " << QStringList();
     QTest::newRow("commas") << "red,green,blue" << QStringList{"red", "green", "blue"};
@@ -42,6 +43,7 @@ void TstCommaText::parse_data()
     QTest::newRow("unclosed quote, one character") << "\"b" << QStringList{"b"};
     QTest::newRow("unclosed quote with pair") << "\"x\"\"y" << QStringList{"x\"y"};
     QTest::newRow("lone opening quote") << "a,\"" << QStringList{"a", ""};
+    // clang-format on
 }
 
 void TstCommaText::parse()

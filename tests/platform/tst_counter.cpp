@@ -33,8 +33,10 @@ void TstCounter::elapsed_data()
     QTest::addColumn<qint64>("freq");
     QTest::addColumn<qint64>("milliseconds");
 
-    QTest::newRow("one second") << qint64(0) << qint64(1'000'000'000) << qint64(1'000'000'000) << qint64(1000);
-    QTest::newRow("under a millisecond") << qint64(7) << qint64(999'999 + 7) << qint64(1'000'000'000) << qint64(0);
+    QTest::newRow("one second") << qint64(0) << qint64(1'000'000'000) << qint64(1'000'000'000)
+                                << qint64(1000);
+    QTest::newRow("under a millisecond")
+        << qint64(7) << qint64(999'999 + 7) << qint64(1'000'000'000) << qint64(0);
     QTest::newRow("backwards truncates toward zero") << qint64(1) << qint64(0) << qint64(3) << qint64(-333);
     QTest::newRow("zero frequency") << qint64(0) << qint64(5000) << qint64(0) << qint64(0);
     QTest::newRow("negative frequency") << qint64(0) << qint64(3) << qint64(-2) << qint64(-1500);

@@ -35,9 +35,11 @@ void TstLabel::captionKeepsCarriageReturns_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("shown");
+    // clang-format off
     QTest::newRow("summary") << "Count: 20\rTime: 0 ms" << "Count: 20\nTime: 0 ms";
     QTest::newRow("CR LF is one break") << "a\r\nb" << "a\nb";
     QTest::newRow("one line") << "things taken" << "things taken";
+    // clang-format on
 }
 
 void TstLabel::captionKeepsCarriageReturns()

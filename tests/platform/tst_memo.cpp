@@ -69,12 +69,10 @@ void TstMemo::lineCount_data()
         m.AppendLine("");
         m.AppendLine("");
     }) << 2 << "\n\n";
-    QTest::newRow("text without final break") << TMemoAction([](TMemo &m) {
-        m.setPlainText("a\nb");
-    }) << 2 << "a\nb";
-    QTest::newRow("empty line before the end") << TMemoAction([](TMemo &m) {
-        m.setPlainText("a\n\n");
-    }) << 2 << "a\n\n";
+    QTest::newRow("text without final break")
+        << TMemoAction([](TMemo &m) { m.setPlainText("a\nb"); }) << 2 << "a\nb";
+    QTest::newRow("empty line before the end")
+        << TMemoAction([](TMemo &m) { m.setPlainText("a\n\n"); }) << 2 << "a\n\n";
 }
 
 void TstMemo::lineCount()

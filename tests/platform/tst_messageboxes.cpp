@@ -56,20 +56,21 @@ void TstMessageBoxes::closedByKey()
     const QPoint screenCentre = QGuiApplication::primaryScreen()->geometry().center();
     QVERIFY2((seen.Frame.center() - screenCentre).manhattanLength() <= 2,
              qPrintable(QStringLiteral("box at %1,%2 %3x%4")
-                            .arg(seen.Frame.x()).arg(seen.Frame.y())
-                            .arg(seen.Frame.width()).arg(seen.Frame.height())));
+                            .arg(seen.Frame.x())
+                            .arg(seen.Frame.y())
+                            .arg(seen.Frame.width())
+                            .arg(seen.Frame.height())));
 }
 
 void TstMessageBoxes::carriageReturnsBreakLines()
 {
-    const TSeenBox seen = ShowAndClose(
-        QStringLiteral("Translate list must be blank or contain 6 entries.\r"
-                       "Your list has 3 entries.\rList will be ignored"),
-        Qt::Key_Return);
-    QCOMPARE(seen.Text.split(u'\n'),
-             (QStringList{QStringLiteral("Translate list must be blank or contain 6 entries."),
-                          QStringLiteral("Your list has 3 entries."),
-                          QStringLiteral("List will be ignored")}));
+    const TSeenBox seen = ShowAndClose(QStringLiteral("Translate list must be blank or contain 6 entries.\r"
+                                                      "Your list has 3 entries.\rList will be ignored"),
+                                       Qt::Key_Return);
+    QCOMPARE(
+        seen.Text.split(u'\n'),
+        (QStringList{QStringLiteral("Translate list must be blank or contain 6 entries."),
+                     QStringLiteral("Your list has 3 entries."), QStringLiteral("List will be ignored")}));
 }
 
 void TstMessageBoxes::longTextWrapsToHalfTheScreen()

@@ -110,6 +110,7 @@ void TstSpinEdit::reading_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("value");  // MinValue is 1, MaxValue 10
 
+    // clang-format off
     QTest::newRow("digit") << "7" << 7;
     QTest::newRow("two digits") << "10" << 10;
     QTest::newRow("above maximum, not clamped") << "99" << 99;
@@ -163,6 +164,7 @@ void TstSpinEdit::reading_data()
     QTest::newRow("hex digit without prefix") << "1F" << 1;
     QTest::newRow("non-ASCII digit") << QString::fromUtf8("\u0663") << 1;
     QTest::newRow("full-width digit") << QString::fromUtf8("\uff13") << 1;
+    // clang-format on
 }
 
 void TstSpinEdit::reading()
@@ -346,6 +348,7 @@ void TstSpinEdit::leavingWritesBack_data()
     QTest::addColumn<QString>("entered");
     QTest::addColumn<QString>("text");
 
+    // clang-format off
     QTest::newRow("above maximum") << 1 << 10 << "99" << "10";
     QTest::newRow("below minimum") << 1 << 10 << "0" << "1";
     QTest::newRow("hex above maximum") << 1 << 10 << "$FF" << "10";
@@ -353,6 +356,7 @@ void TstSpinEdit::leavingWritesBack_data()
     QTest::newRow("empty stays empty") << 1 << 10 << "" << "";
     QTest::newRow("non-number stays") << 1 << 10 << "-" << "-";
     QTest::newRow("equal bounds keep any number") << 1 << 1 << "99" << "99";
+    // clang-format on
 }
 
 void TstSpinEdit::leavingWritesBack()

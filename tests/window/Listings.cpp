@@ -4,7 +4,7 @@
 #include <QTest>
 
 // The name comes from the member, so the two cannot disagree.
-#define RUN_BUTTON(member, listing) TRunButton{&TForm1::member, #member, listing}
+#define RUN_BUTTON(member, listing) (TRunButton{&TForm1::member, #member, listing})
 const TRunButton RunButtons[4] = {RUN_BUTTON(ComputeCBtn, TListing::Combinations),
                                   RUN_BUTTON(ComputePBtn, TListing::Permutations),
                                   RUN_BUTTON(TestComboPermutesBtn, TListing::Permutations),
@@ -26,6 +26,7 @@ QStringList ReferenceLines(TListing listing, int n, int r, int limit)
     return lines;
 }
 
+// clang-format off
 const QStringList SixChooseThree{
     "1,2,3", "1,2,4", "1,2,5", "1,2,6", "1,3,4", "1,3,5", "1,3,6", "1,4,5", "1,4,6", "1,5,6",
     "2,3,4", "2,3,5", "2,3,6", "2,4,5", "2,4,6", "2,5,6", "3,4,5", "3,4,6", "3,5,6", "4,5,6"};
@@ -34,6 +35,7 @@ const QStringList FourPermuteThree{
     "1,2,3", "1,2,4", "1,3,2", "1,3,4", "1,4,2", "1,4,3", "2,1,3", "2,1,4",
     "2,3,1", "2,3,4", "2,4,1", "2,4,3", "3,1,2", "3,1,4", "3,2,1", "3,2,4",
     "3,4,1", "3,4,2", "4,1,2", "4,1,3", "4,2,1", "4,2,3", "4,3,1", "4,3,2"};
+// clang-format on
 
 QString Untimed(const QString &summary)
 {

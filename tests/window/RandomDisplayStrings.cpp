@@ -5,10 +5,12 @@
 namespace {
 
 // No line breaks: a display string with one would split its memo line.
+// clang-format off
 const QStringList EntryPieces{
     "a", "Z", "q", "0", "7", "\"", "\"\"", ",", " ", "\t", "'", ";", "-", "\\",
     QStringLiteral("é"), QStringLiteral("ß"), QStringLiteral("Ω"), QStringLiteral("漢"),
     QStringLiteral("😀"), QStringLiteral("\u00a0")};
+// clang-format on
 
 const QStringList Blanks{" ", "\t", "\n", "\r\n", "  "};
 const QStringList CommaSeparators{",", ", ", " , ", "\t,\t", ",\n", "\r\n,"};
@@ -34,7 +36,7 @@ QString Quoted(QString entry)
     return u'"' + entry.replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
-} // namespace
+}  // namespace
 
 QString RandomEntry(std::mt19937 &random, int maxLength)
 {

@@ -30,8 +30,10 @@ struct TFormControl {
     const char *Name;
     QWidget *(*Of)(const TForm1 &form);
 };
+// clang-format off
 #define FORM_CONTROL(member)                                                                                 \
     (TFormControl{#member, [](const TForm1 &form) -> QWidget * { return form.member; }})
+// clang-format on
 
 // Base of the window's test classes: a window and a closer for its boxes.
 class TWindowTest : public QObject {

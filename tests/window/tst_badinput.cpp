@@ -80,12 +80,11 @@ void TstBadInput::sizeTexts_data()
     row("plus alone", "N", typed, "+", "+", 0, 1, "+", 1, 1);
     row("hexadecimal", "N", pasted, "$8", "$8", 0, 8, "$8", 8, 3);
     row("hexadecimal above 10", "N", pasted, "0x1F", "0x1F", 0, 31, "10", 10, 3);
-    row("hexadecimal beyond 32 bits", "N", pasted, "$100000000", "$100000000", 0, 1,
-        "$100000000", 1, 1);
-    row("20 digits", "N", typed, "12345678901234567890", "12345678901234567890", 0, 1,
-        "12345678901234567890", 1, 1);
-    row("20 digits, leading zeros", "N", typed, "00000000000000000009", "00000000000000000009",
-        0, 9, "00000000000000000009", 9, 3);
+    row("hexadecimal beyond 32 bits", "N", pasted, "$100000000", "$100000000", 0, 1, "$100000000", 1, 1);
+    row("20 digits", "N", typed, "12345678901234567890", "12345678901234567890", 0, 1, "12345678901234567890",
+        1, 1);
+    row("20 digits, leading zeros", "N", typed, "00000000000000000009", "00000000000000000009", 0, 9,
+        "00000000000000000009", 9, 3);
     row("largest 32-bit number", "N", typed, "2147483647", "2147483647", 0, 2147483647, "10", 10, 3);
     row("smallest 32-bit number", "N", typed, "-2147483648", "-2147483648", 0, -2147483648, "1", 1, 1);
     row("negative", "N", typed, "-5", "-5", 0, -5, "1", 1, 1);
@@ -100,8 +99,8 @@ void TstBadInput::sizeTexts_data()
     row("minus alone", "R", typed, "-", "-", 0, 1, "-", 6, 1);
     row("hexadecimal", "R", pasted, "x4", "x4", 0, 4, "x4", 6, 4);
     row("hexadecimal above N", "R", pasted, "$9", "$9", 0, 9, "6", 6, 6);
-    row("20 digits", "R", typed, "99999999999999999999", "99999999999999999999", 0, 1,
-        "99999999999999999999", 6, 1);
+    row("20 digits", "R", typed, "99999999999999999999", "99999999999999999999", 0, 1, "99999999999999999999",
+        6, 1);
     row("zero", "R", typed, "0", "0", 0, 0, "1", 6, 1);
     row("negative", "R", typed, "-7", "-7", 0, -7, "1", 6, 1);
     row("blanks pasted", "R", pasted, "\t \t", "\t \t", 0, 1, "\t \t", 6, 1);
@@ -160,6 +159,7 @@ void TstBadInput::rSteppedOutOfRange_data()
     const auto permutations = TListing::Permutations;
     const QStringList none;
     const QStringList rangeError{"Range check error"};
+    // clang-format off
     QTest::newRow("Down to 0, Permutations") << &TForm1::ComputePBtn << permutations << -1 << "0" << ""
         << false << none << QStringList{""} << "0";
     QTest::newRow("Down to -1, Combinations") << &TForm1::ComputeCBtn << combinations << -2 << "-1" << ""
@@ -183,6 +183,7 @@ void TstBadInput::rSteppedOutOfRange_data()
         << QStringList{"1"} << "1";
     QTest::newRow("Up to 12, Permutations") << &TForm1::ComputePBtn << permutations << 11 << "12" << ""
         << false << none << QStringList{"1"} << "1";
+    // clang-format on
 }
 
 void TstBadInput::rSteppedOutOfRange()

@@ -106,8 +106,8 @@ void TstClientArea::keysScrollNothing_data()
     QTest::addColumn<TFormControl>("control");
     QTest::addColumn<QList<int>>("keys");
     const QList<int> pageKeys{Qt::Key_PageDown, Qt::Key_PageUp};
-    const QList<int> pageAndArrowKeys = pageKeys + QList<int>{Qt::Key_Down, Qt::Key_Up,
-                                                              Qt::Key_Right, Qt::Key_Left};
+    const QList<int> pageAndArrowKeys =
+        pageKeys + QList<int>{Qt::Key_Down, Qt::Key_Up, Qt::Key_Right, Qt::Key_Left};
     QTest::newRow("N, page and arrow keys") << FORM_CONTROL(NCount) << pageAndArrowKeys;
     QTest::newRow("R, page and arrow keys") << FORM_CONTROL(RCount) << pageAndArrowKeys;
     // A button's arrow keys are its own: they move the focus on.

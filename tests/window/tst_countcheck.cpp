@@ -21,12 +21,11 @@ void TstCountCheck::countErrorText_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("equal") << qint64(20) << 20 << QString();
     QTest::newRow("one short") << qint64(20) << 19 << "Count error: 20";
-    QTest::newRow("equal in the low 32 bits only") << (qint64(1) << 32) + 20 << 20
-                                                   << "Count error: 4294967316";
+    QTest::newRow("equal in the low 32 bits only")
+        << (qint64(1) << 32) + 20 << 20 << "Count error: 4294967316";
     QTest::newRow("negative count") << qint64(-5) << 19 << "Count error: -5";
     QTest::newRow("negative produced, widened with its sign") << qint64(-1) << -1 << QString();
-    QTest::newRow("produced -1 is not 2^32 - 1") << qint64(0xFFFFFFFF) << -1
-                                                << "Count error: 4294967295";
+    QTest::newRow("produced -1 is not 2^32 - 1") << qint64(0xFFFFFFFF) << -1 << "Count error: 4294967295";
     QTest::newRow("smallest count") << std::numeric_limits<qint64>::min() << 0
                                     << "Count error: -9223372036854775808";
 }

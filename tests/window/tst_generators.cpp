@@ -52,11 +52,11 @@ void TstGenerators::workedExamples_data()
     QTest::addColumn<int>("r");
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("Combinations 6, 3") << &TForm1::ComputeCBtn << 6 << 3 << SixChooseThree;
-    QTest::newRow("Combinations (Test Combo Unit) 6, 3") << &TForm1::TestComboCombosBtn << 6 << 3
-                                                         << SixChooseThree;
+    QTest::newRow("Combinations (Test Combo Unit) 6, 3")
+        << &TForm1::TestComboCombosBtn << 6 << 3 << SixChooseThree;
     QTest::newRow("Permutations 4, 3") << &TForm1::ComputePBtn << 4 << 3 << FourPermuteThree;
-    QTest::newRow("Permutations (Test Combo Unit) 4, 3") << &TForm1::TestComboPermutesBtn << 4 << 3
-                                                         << FourPermuteThree;
+    QTest::newRow("Permutations (Test Combo Unit) 4, 3")
+        << &TForm1::TestComboPermutesBtn << 4 << 3 << FourPermuteThree;
 }
 
 void TstGenerators::workedExamples()

@@ -177,10 +177,10 @@ void TstMainWindow::creationOrder()
     QStringList created;
     for (const QObject *child : Form->ClientArea->children())
         created.append(child->objectName());
-    QCOMPARE(created, (QStringList{"Label2", "Label3", "CountLbl", "NLbl", "Label1", "Label4",
-                                   "Label5", "ComputeCBtn", "ComputePBtn", "TestComboPermutesBtn",
-                                   "TestComboCombosBtn", "DisplayGrp", "TranslateStrings", "Memo1",
-                                   "RCount", "NCount"}));
+    QCOMPARE(created,
+             (QStringList{"Label2", "Label3", "CountLbl", "NLbl", "Label1", "Label4", "Label5", "ComputeCBtn",
+                          "ComputePBtn", "TestComboPermutesBtn", "TestComboCombosBtn", "DisplayGrp",
+                          "TranslateStrings", "Memo1", "RCount", "NCount"}));
 }
 
 void TstMainWindow::storedSettings()
@@ -210,8 +210,8 @@ void TstMainWindow::storedSettings()
     QCOMPARE(Form->NCount->MaxValue(), 10);
     QCOMPARE(Form->RCount->MinValue(), 1);
 
-    for (const TButton *button : {Form->ComputeCBtn, Form->ComputePBtn, Form->TestComboPermutesBtn,
-                                  Form->TestComboCombosBtn})
+    for (const TButton *button :
+         {Form->ComputeCBtn, Form->ComputePBtn, Form->TestComboPermutesBtn, Form->TestComboCombosBtn})
         QVERIFY(!button->isDefault());
 
     const TStaticText *link = Form->StaticText1;
@@ -250,8 +250,7 @@ void TstMainWindow::labelsShowAtTheirStoredWidths()
     const int shown = label->width();
     QVERIFY2(qAbs(shown - stored) * 100 <= 3 * stored,
              qPrintable(QString("shown %1 px wide, stored %2 px").arg(shown).arg(stored)));
-    QVERIFY2(label->x() + shown <= endsBy,
-             qPrintable(QString("ends at %1").arg(label->x() + shown)));
+    QVERIFY2(label->x() + shown <= endsBy, qPrintable(QString("ends at %1").arg(label->x() + shown)));
     QVERIFY2(shown >= Advance(label, ShownText(label)),
              qPrintable(QString("text %1 px wide").arg(Advance(label, ShownText(label)))));
 }
@@ -261,7 +260,9 @@ void TstMainWindow::textsFitTheirStoredPlaces_data()
 {
     QTest::addColumn<TFormControl>("control");
     QTest::addColumn<QRect>("stored");
-    auto row = [](TFormControl control, QRect stored) { QTest::newRow(control.Name) << control << stored; };
+    auto row = [](TFormControl control, QRect stored) {
+        QTest::newRow(control.Name) << control << stored;
+    };
     row(FORM_CONTROL(NLbl), {528, 448, 16, 16});  // up to Label4
     row(FORM_CONTROL(ComputeCBtn), {20, 260, 237, 30});
     row(FORM_CONTROL(ComputePBtn), {20, 202, 237, 31});
@@ -282,8 +283,8 @@ void TstMainWindow::textsFitTheirStoredPlaces()
     if (auto *button = qobject_cast<const QPushButton *>(shown)) {
         QStyleOptionButton option;
         option.initFrom(button);
-        const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents,
-                                                               &option, button);
+        const QRect contents =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
         QVERIFY(Advance(button, text) <= contents.width());
         QVERIFY(QFontMetrics(button->font()).height() <= contents.height());
     } else {
@@ -314,8 +315,14 @@ void TstMainWindow::longestSummaryFits()
 
 void TstMainWindow::tabOrder()
 {
-    const QStringList expected{"ComputePBtn", "TestComboPermutesBtn", "TestComboCombosBtn",
-                               "DisplayGrp", "TranslateStrings", "Memo1", "RCount", "NCount",
+    const QStringList expected{"ComputePBtn",
+                               "TestComboPermutesBtn",
+                               "TestComboCombosBtn",
+                               "DisplayGrp",
+                               "TranslateStrings",
+                               "Memo1",
+                               "RCount",
+                               "NCount",
                                "ComputeCBtn"};
     QCOMPARE(FocusedControl(*Form), "ComputeCBtn");
     QStringList reached;

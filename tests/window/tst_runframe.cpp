@@ -27,7 +27,9 @@ struct TSnapshot {
 class TFakeCounter : public TCounter {
 public:
     TFakeCounter(const TForm1 &form, std::int64_t frequency, std::vector<std::int64_t> readings)
-        : Form(form), Freq(frequency), Readings(std::move(readings))
+        : Form(form),
+          Freq(frequency),
+          Readings(std::move(readings))
     {
     }
 
@@ -47,10 +49,7 @@ public:
     mutable std::size_t ReadingsTaken = 0;
 
 private:
-    void Note() const
-    {
-        Seen.push_back({ScreenCursor(), Form.Memo1->LineCount(), Form.CountLbl->Caption()});
-    }
+    void Note() const { Seen.push_back({ScreenCursor(), Form.Memo1->LineCount(), Form.CountLbl->Caption()}); }
 
     const TForm1 &Form;
     std::int64_t Freq;
@@ -140,14 +139,13 @@ void TstRunFrame::elapsedTime_data()
     QTest::addColumn<qint64>("start");
     QTest::addColumn<qint64>("stop");
     QTest::addColumn<QString>("summary");
-    QTest::newRow("whole milliseconds") << qint64(1000) << qint64(40) << qint64(1040)
-                                        << "Count: 1\rTime: 1000 ms";
-    QTest::newRow("truncated toward zero") << qint64(3) << qint64(0) << qint64(2)
-                                           << "Count: 1\rTime: 666 ms";
-    QTest::newRow("shorter than a millisecond") << qint64(1'000'000) << qint64(7) << qint64(999)
-                                                << "Count: 1\rTime: 0 ms";
-    QTest::newRow("no high-resolution counter") << qint64(0) << qint64(0) << qint64(0)
-                                                << "Count: 1\rTime: 0 ms";
+    QTest::newRow("whole milliseconds")
+        << qint64(1000) << qint64(40) << qint64(1040) << "Count: 1\rTime: 1000 ms";
+    QTest::newRow("truncated toward zero") << qint64(3) << qint64(0) << qint64(2) << "Count: 1\rTime: 666 ms";
+    QTest::newRow("shorter than a millisecond")
+        << qint64(1'000'000) << qint64(7) << qint64(999) << "Count: 1\rTime: 0 ms";
+    QTest::newRow("no high-resolution counter")
+        << qint64(0) << qint64(0) << qint64(0) << "Count: 1\rTime: 0 ms";
     QTest::newRow("counter wrapped around")
         << qint64(1000) << std::numeric_limits<qint64>::max() - 499
         << std::numeric_limits<qint64>::min() + 500 << "Count: 1\rTime: 1000 ms";
@@ -174,7 +172,9 @@ void TstRunFrame::countMessageComesBeforeTheTimer()
     TFakeCounter counter(*Form, 1000, {0, 0});
     SetPerformanceCounter(&counter);
     std::size_t readingsWhileShown = 99;
-    Boxes->WhileOpen = [&](const TSeenBox &) { readingsWhileShown = counter.Seen.size(); };
+    Boxes->WhileOpen = [&](const TSeenBox &) {
+        readingsWhileShown = counter.Seen.size();
+    };
     Form->TranslateStrings->setText("x y");
 
     Click(Form->ComputeCBtn);
@@ -193,30 +193,31 @@ void TstRunFrame::displayStrings_data()
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QStringList>("messages");
     const QStringList none;
-    QTest::newRow("one string per number") << &TForm1::ComputePBtn << 3 << 2 << "red, green ,blue"
-        << QStringList{"red,green", "red,blue", "green,red", "green,blue", "blue,red", "blue,green"}
-        << none;
+    QTest::newRow("one string per number")
+        << &TForm1::ComputePBtn << 3 << 2 << "red, green ,blue"
+        << QStringList{"red,green", "red,blue", "green,red", "green,blue", "blue,red", "blue,green"} << none;
     QTest::newRow("the tenth string stands for 10")
         << &TForm1::ComputeCBtn << 10 << 9 << "a b c d e f g h i j"
-        << QStringList{"a,b,c,d,e,f,g,h,i", "a,b,c,d,e,f,g,h,j", "a,b,c,d,e,f,g,i,j",
-                       "a,b,c,d,e,f,h,i,j", "a,b,c,d,e,g,h,i,j", "a,b,c,d,f,g,h,i,j",
-                       "a,b,c,e,f,g,h,i,j", "a,b,d,e,f,g,h,i,j", "a,c,d,e,f,g,h,i,j",
-                       "b,c,d,e,f,g,h,i,j"}
+        << QStringList{"a,b,c,d,e,f,g,h,i", "a,b,c,d,e,f,g,h,j", "a,b,c,d,e,f,g,i,j", "a,b,c,d,e,f,h,i,j",
+                       "a,b,c,d,e,g,h,i,j", "a,b,c,d,f,g,h,i,j", "a,b,c,e,f,g,h,i,j", "a,b,d,e,f,g,h,i,j",
+                       "a,c,d,e,f,g,h,i,j", "b,c,d,e,f,g,h,i,j"}
         << none;
-    QTest::newRow("an empty string leaves its commas together") << &TForm1::ComputeCBtn << 3 << 2 << "a,,c"
-        << QStringList{"a,", "a,c", ",c"} << none;
-    QTest::newRow("a quoted string keeps its comma") << &TForm1::TestComboCombosBtn << 3 << 2
-        << "\"x,y\" b \"c d\"" << QStringList{"x,y,b", "x,y,c d", "b,c d"} << none;
+    QTest::newRow("an empty string leaves its commas together")
+        << &TForm1::ComputeCBtn << 3 << 2 << "a,,c" << QStringList{"a,", "a,c", ",c"} << none;
+    QTest::newRow("a quoted string keeps its comma")
+        << &TForm1::TestComboCombosBtn << 3 << 2 << "\"x,y\" b \"c d\""
+        << QStringList{"x,y,b", "x,y,c d", "b,c d"} << none;
     QTest::newRow("characters beyond ASCII") << &TForm1::TestComboPermutesBtn << 2 << 2 << "grün,blå"
-        << QStringList{"grün,blå", "blå,grün"} << none;
-    QTest::newRow("blanks only are no list") << &TForm1::ComputeCBtn << 3 << 1 << " \t  "
-        << QStringList{"1", "2", "3"} << none;
+                                             << QStringList{"grün,blå", "blå,grün"} << none;
+    QTest::newRow("blanks only are no list")
+        << &TForm1::ComputeCBtn << 3 << 1 << " \t  " << QStringList{"1", "2", "3"} << none;
     QTest::newRow("too few strings") << &TForm1::ComputeCBtn << 4 << 3 << "red green blue"
-        << QStringList{"1,2,3", "1,2,4", "1,3,4", "2,3,4"}
-        << QStringList{"Translate list must be blank or contain 4 entries.\n"
-                       "Your list has 3 entries.\nList will be ignored"};
-    QTest::newRow("an unquoted two-word string is two") << &TForm1::TestComboCombosBtn << 6 << 6
-        << "one,two,three,four,five,six seven" << QStringList{"1,2,3,4,5,6"}
+                                     << QStringList{"1,2,3", "1,2,4", "1,3,4", "2,3,4"}
+                                     << QStringList{"Translate list must be blank or contain 4 entries.\n"
+                                                    "Your list has 3 entries.\nList will be ignored"};
+    QTest::newRow("an unquoted two-word string is two")
+        << &TForm1::TestComboCombosBtn << 6 << 6 << "one,two,three,four,five,six seven"
+        << QStringList{"1,2,3,4,5,6"}
         << QStringList{"Translate list must be blank or contain 6 entries.\n"
                        "Your list has 7 entries.\nList will be ignored"};
 }

@@ -25,7 +25,7 @@ struct TRunPlan {
     int Run;
     TRunButton Button;
     int DisplayItem;
-    int N, R;  // as typed
+    int N, R;             // as typed
     QStringList Entries;  // empty: no display strings
     QString Text;
 };
@@ -196,8 +196,7 @@ void TstStress::twoHundredRunsInARow()
 
 void TstStress::EnterInputs(const TRunPlan &plan)
 {
-    QTest::mouseClick(Form->DisplayGrp->findChildren<QRadioButton *>().at(plan.DisplayItem),
-                      Qt::LeftButton);
+    QTest::mouseClick(Form->DisplayGrp->findChildren<QRadioButton *>().at(plan.DisplayItem), Qt::LeftButton);
     // R first: a lower N typed after it leaves R above N for the run to lower.
     TypeOver(Form->RCount->Edit(), QString::number(plan.R));
     TypeOver(Form->NCount->Edit(), QString::number(plan.N));
@@ -217,8 +216,7 @@ void TstStress::CheckRun(const TRunPlan &plan, int r)
     if (plan.DisplayItem == 0) {
         QCOMPARE(Form->Memo1->LineCount(), std::min<std::int64_t>(count, 1000));
         const QStringList numberLines = ReferenceLines(plan.Button.Listing, plan.N, r, 1000);
-        QCOMPARE(MemoLines(Form->Memo1),
-                 Displayed(numberLines, onePerNumber ? plan.Entries : QStringList()));
+        QCOMPARE(MemoLines(Form->Memo1), Displayed(numberLines, onePerNumber ? plan.Entries : QStringList()));
     } else {
         QCOMPARE(Form->Memo1->toPlainText(), QString());
     }
