@@ -13,8 +13,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -27,12 +27,30 @@ constexpr std::int64_t Int32Max = INT32_MAX;
 constexpr std::int64_t PastRange = Int32Max + 2;  // out of range with either sign
 constexpr std::array HexPrefixes{u"$", u"x", u"X", u"0x", u"0X"};
 
-bool IsBlank(QChar c) { return c.unicode() >= 1 && c.unicode() <= 32; }
-bool IsSign(QChar c) { return c == u'+' || c == u'-'; }
-bool IsHexDigit(QChar c) { return QStringLiteral("0123456789abcdefABCDEF").contains(c); }
-bool IsDecimalDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-bool IsNumberCharacter(QChar c) { return IsHexDigit(c) || IsSign(c) || c == u'$' || c == u'x' || c == u'X'; }
-bool StartsWithSign(const QString &text) { return !text.isEmpty() && IsSign(text.front()); }
+bool IsBlank(QChar c)
+{
+    return c.unicode() >= 1 && c.unicode() <= 32;
+}
+bool IsSign(QChar c)
+{
+    return c == u'+' || c == u'-';
+}
+bool IsHexDigit(QChar c)
+{
+    return QStringLiteral("0123456789abcdefABCDEF").contains(c);
+}
+bool IsDecimalDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+bool IsNumberCharacter(QChar c)
+{
+    return IsHexDigit(c) || IsSign(c) || c == u'$' || c == u'x' || c == u'X';
+}
+bool StartsWithSign(const QString &text)
+{
+    return !text.isEmpty() && IsSign(text.front());
+}
 
 // Blanks and controls as \u escapes, so a failing text can be retyped.
 std::string Visible(const QString &text)
@@ -50,7 +68,10 @@ std::string Visible(const QString &text)
     return shown;
 }
 
-std::string Shown(Reading reading) { return reading ? std::to_string(*reading) : "no number"; }
+std::string Shown(Reading reading)
+{
+    return reading ? std::to_string(*reading) : "no number";
+}
 
 void CheckReads(const QString &text, Reading expected, const char *property)
 {
