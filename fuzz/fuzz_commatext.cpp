@@ -9,7 +9,10 @@
 
 namespace {
 
-bool IsBlank(QChar c) { return c.unicode() >= 1 && c.unicode() <= 32; }
+bool IsBlank(QChar c)
+{
+    return c.unicode() >= 1 && c.unicode() <= 32;
+}
 
 // Every entry quoted, its quotes doubled, joined by commas: the one spelling
 // that keeps any entry whole.
