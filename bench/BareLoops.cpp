@@ -18,16 +18,6 @@ std::vector<std::int32_t> FirstSelection(std::int32_t r)
     return selection;
 }
 
-// N * (N - 1) * ... * (N - R + 1): the number of R-permutations, in 64 bits
-// since the combinations are also run at N = 20, past the window's 32-bit Total.
-std::int64_t PermutationCount(std::int32_t n, std::int32_t r)
-{
-    std::int64_t total = 1;
-    for (std::int32_t i = 1; i <= r; ++i)
-        total *= n - i + 1;
-    return total;
-}
-
 // The selection is only ever written, so without this the optimiser could drop the work.
 void KeepResult(std::vector<std::int32_t> &selection)
 {

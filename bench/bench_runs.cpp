@@ -52,15 +52,6 @@ constexpr TSize Permutations10 = {"permutations", 10, 10, 3'628'800};
 constexpr TSize Combinations10 = {"combinations", 10, 5, 252};
 constexpr TSize Combinations20 = {"combinations", 20, 10, 184'756};
 
-// The number of R-permutations of N things: N (N - 1) ... (N - R + 1).
-constexpr std::int64_t PermutationCount(std::int32_t n, std::int32_t r)
-{
-    std::int64_t count = 1;
-    for (std::int32_t k = n - r + 1; k <= n; ++k)
-        count *= k;
-    return count;
-}
-
 // The last selection in lexicographic order: N, N - 1, ..., N - R + 1 for
 // permutations, N - R + 1, ..., N for combinations.
 std::vector<std::int32_t> LastSelection(const TSize &size)
@@ -92,25 +83,23 @@ std::string BareName(const char *generator, const TSize &size)
 // whole handler, reading the inputs and writing the summary included.
 void RegisterWindowRun(const char *button, TClick click, const char *mode, int displayItem, const TSize &size)
 {
-    benchmark::RegisterBenchmark(
-        WindowName(button, mode, size).c_str(),
-        [=](benchmark::State &state) {
-            Form->NCount->setValue(size.N);
-            Form->RCount->setValue(size.R);
-            Form->DisplayGrp->setItemIndex(displayItem);
-            std::chrono::duration<double, std::milli> clicks{};
-            for (auto _ : state) {
-                const auto start = std::chrono::steady_clock::now();
-                (Form->*click)(nullptr);
-                clicks += std::chrono::steady_clock::now() - start;
-                state.SetIterationTime(RunTimer.LastIntervalSeconds());
-            }
-            if (!Form->CountLbl->Caption().startsWith("Count: " + QString::number(size.Count) + '\r'))
-                state.SkipWithError("the run reported a wrong count");
-            state.SetItemsProcessed(state.iterations() * size.Count);
-            state.counters["click_ms"] =
-                benchmark::Counter(clicks.count(), benchmark::Counter::kAvgIterations);
-        })
+    const auto clickPerIteration = [=](benchmark::State &state) {
+        Form->NCount->setValue(size.N);
+        Form->RCount->setValue(size.R);
+        Form->DisplayGrp->setItemIndex(displayItem);
+        std::chrono::duration<double, std::milli> clicks{};
+        for (auto _ : state) {
+            const auto start = std::chrono::steady_clock::now();
+            (Form->*click)(nullptr);
+            clicks += std::chrono::steady_clock::now() - start;
+            state.SetIterationTime(RunTimer.LastIntervalSeconds());
+        }
+        if (!Form->CountLbl->Caption().startsWith("Count: " + QString::number(size.Count) + '\r'))
+            state.SkipWithError("the run reported a wrong count");
+        state.SetItemsProcessed(state.iterations() * size.Count);
+        state.counters["click_ms"] = benchmark::Counter(clicks.count(), benchmark::Counter::kAvgIterations);
+    };
+    benchmark::RegisterBenchmark(WindowName(button, mode, size).c_str(), clickPerIteration)
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime();
 }

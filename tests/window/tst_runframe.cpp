@@ -27,9 +27,7 @@ struct TSnapshot {
 class TFakeCounter : public TCounter {
 public:
     TFakeCounter(const TForm1 &form, std::int64_t frequency, std::vector<std::int64_t> readings)
-        : Form(form),
-          Freq(frequency),
-          Readings(std::move(readings))
+        : Form(form), Freq(frequency), Readings(std::move(readings))
     {
     }
 
