@@ -23,12 +23,7 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright DESTINATION ${package_doc_di
 execute_process(COMMAND date -u -R -d ${COMBIPERM_RELEASE_DATE}
   OUTPUT_VARIABLE release_date_rfc2822 OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in changelog @ONLY)
-add_custom_command(
-  OUTPUT changelog.gz
-  COMMAND gzip -9n --stdout changelog > changelog.gz
-  DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/changelog
-  VERBATIM)
-add_custom_target(package_changelog ALL DEPENDS changelog.gz)
+add_gzipped(package_changelog changelog)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${package_doc_dir})
 
 set(CPACK_STRIP_FILES ON)
