@@ -6,15 +6,44 @@
 
 class QWidget;
 
-// The client rectangle of a window `outer` in size, frame included, whose
-// frame is `frame` thick on each side and whose outer rectangle is centred on
-// `screen`: per axis the corner is (screen - outer) / 2, truncated toward
-// zero and raised to 0, then offset by the screen's top-left corner.
-QRect CentredClient(QRect screen, QSize outer, QMargins frame);
+// A screen as the toolkit reports it: `geometry` and `available` (the part no
+// panel covers) in logical pixels, and `ratio` device pixels per logical one.
+// The logical geometry keeps the device top-left corner and scales only the
+// size, so a logical point p lies at origin + (p - origin) * ratio in device
+// pixels, origin being the geometry's top-left corner.
+struct ScreenArea {
+    QRect geometry;
+    QRect available;
+    qreal ratio = 1;
+};
+
+// The device rectangle of a window `outer` in device pixels, frame included,
+// placed per axis: shrunk to fit the available area, centred on the screen's
+// geometry (the corner at (screen - outer) / 2, truncated), then shifted into
+// the available area so that no panel covers its title bar.
+QRect CentredOuter(const ScreenArea &screen, QSize outer);
+
+// The logical rectangle that the toolkit puts nearest the device rectangle.
+// Positions are rounded and a 2 x 2 resize step may apply at a ratio other
+// than 1, so at such a ratio the window lands within 1 device pixel of it.
+QRect ToLogical(const ScreenArea &screen, QRect device);
+
+// A logical size in device pixels, each side rounded.
+QSize ToDevice(QSize logical, qreal ratio);
 
 // Shows a top-level window for the first time with its frame centred on the
-// primary screen, taking its size as it stands for the outer size. Where the
-// window manager cannot tell the frame before the window appears, the window
-// shows with no frame counted and is corrected once when the frame is known;
-// afterwards it stays where the user puts it.
+// primary screen, its size as it stands (logical) being the outer size, frame
+// included; afterwards it stays where the user puts it.
+// - X11: the frame is the window manager's _NET_FRAME_EXTENTS, asked for
+//   before the window appears; where the manager cannot tell it then, the
+//   window shows with the toolkit's guess and is corrected once it is known.
+// - Wayland cannot place windows: only the size holds. Where the toolkit draws
+//   the decoration, the decoration is inside the outer size; where the
+//   compositor draws it, the client gets the whole size, since the client is
+//   never told the decoration's size.
 void ShowCentred(QWidget &window);
+
+// Centres the frame of a top-level window that keeps its size on the primary
+// screen, as ShowCentred does. Call it from the window's showEvent, once its
+// size is final and before it is mapped.
+void CentreFrame(QWidget &window);

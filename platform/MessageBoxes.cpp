@@ -1,25 +1,40 @@
 #include "MessageBoxes.h"
 
 #include "AppTitle.h"
+#include "Centring.h"
+#include "Form.h"
 #include "LineBreaks.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QPushButton>
-#include <QScreen>
+#include <algorithm>
 
 namespace {
 
+// The active window, or else the application's main form: the box stays
+// above it and is grouped with it by the window manager or compositor.
+QWidget *OwnerWindow()
+{
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto form = std::find_if(windows.begin(), windows.end(),
+                                   [](const QWidget *window) { return qobject_cast<const TForm *>(window); });
+    return form != windows.end() ? *form : nullptr;
+}
+
 // QMessageBox fixes its size (and wraps the text to half the screen's width)
-// only as it is shown, after the dialog has placed itself for its old size;
-// so it centres itself there, on the primary screen whatever window is active.
+// only as it is shown, after the dialog has placed itself over its owner;
+// so it centres its frame there, on the primary screen.
 class TCentredBox : public QMessageBox {
+public:
+    explicit TCentredBox(QWidget *owner) : QMessageBox(owner) {}
+
 protected:
     void showEvent(QShowEvent *event) override
     {
         QMessageBox::showEvent(event);
-        QRect frame = frameGeometry();
-        frame.moveCenter(QGuiApplication::primaryScreen()->geometry().center());
-        move(frame.topLeft());
+        CentreFrame(*this);
     }
 };
 
@@ -27,7 +42,7 @@ protected:
 
 void ShowModalBox(QMessageBox::Icon icon, const QString &text)
 {
-    TCentredBox box;
+    TCentredBox box(OwnerWindow());
     box.setWindowTitle(ApplicationTitle());
     box.setIcon(icon);
     box.setTextFormat(Qt::PlainText);

@@ -1,21 +1,31 @@
 #!/usr/bin/env bash
-# Starts the built program as a user would, on a virtual 1280 x 1024 X display,
-# and checks that its window, 800 x 600 frame included, appears centred, with
-# its icon. Under a window manager it then clicks "Combinations" and waits for
-# the summary. It screenshots the framed window, closes it as a user would (through
-# the window manager if there is one) and expects exit code 0.
-# Usage: smoke_xvfb.sh <program> <close-window helper> <screenshot.png> [desktop]
+# Starts the built program as a user would, on a virtual X display, and checks
+# that its window, 800 x 600 frame included (in logical pixels), appears
+# centred, with its icon and with the link along its bottom edge. Under a
+# window manager it then clicks "Combinations" and waits for the summary, and
+# where the frame's place is known, it makes a run refuse its display strings
+# and checks that the message box's frame is centred, then closes the box
+# with Return.
+# It screenshots the framed window, closes it as a user would (through the
+# window manager if there is one) and expects exit code 0.
+# Usage: smoke_xvfb.sh <program> <close-window helper> <screenshot.png> [desktop [scale]]
 # desktop: openbox (the default), bare (no window manager: no frame), or
 # openbox-unasked (openbox hiding that it answers frame requests, so the
 # program must correct its window once the frame is known).
+# scale: 1 (the default, on 1280 x 1024), 2 (QT_SCALE_FACTOR=2 on 2560 x 2048),
+# xft192 (the X resource Xft.dpi: 192 on 2560 x 2048), or small1.5
+# (QT_SCALE_FACTOR=1.5 on 1366 x 768, where the window must fit the screen).
+# At a scale other than 1 the toolkit rounds positions and sizes, so there the
+# frame may be 1 device pixel off.
 set -euo pipefail
 program=$1
 close_window=$2
 screenshot=$3
 desktop=${4:-openbox}
+scale=${5:-1}
 
 title='Combinations and Permutations'
-frame_expected='240 212 800 600'  # left top width height: (1280 - 800) / 2, (1024 - 600) / 2
+box_title='Combiperm'
 
 fail() { echo "FAIL ($desktop): $*" >&2; exit 1; }
 
@@ -23,6 +33,16 @@ case $desktop in
     openbox | openbox-unasked | bare) ;;
     *) fail "unknown desktop \"$desktop\"" ;;
 esac
+xft_dpi=
+# left top width height: (screen - outer) / 2; empty where the window only has to fit.
+case $scale in
+    1) screen=1280x1024 ratio=1 frame_expected='240 212 800 600' ;;
+    2) screen=2560x2048 ratio=2 frame_expected='480 424 1600 1200'; export QT_SCALE_FACTOR=2 ;;
+    xft192) screen=2560x2048 ratio=2 frame_expected='480 424 1600 1200' xft_dpi=192 ;;
+    small1.5) screen=1366x768 ratio=1.5 frame_expected=; export QT_SCALE_FACTOR=1.5 ;;
+    *) fail "unknown scale \"$scale\"" ;;
+esac
+device() { awk -v v="$1" -v r="$ratio" 'BEGIN { printf "%d", v * r + 0.5 }'; }
 
 display_file=$(mktemp)
 xvfb_pid=
@@ -47,11 +67,16 @@ eventually() {
 }
 
 # -displayfd picks a free display and writes its number once the server is ready.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+# -noreset keeps the X resources when the last client leaves.
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset 3>"$display_file" 2>/dev/null &
 xvfb_pid=$!
 eventually test -s "$display_file" || fail "Xvfb did not start"
 export DISPLAY=":$(head -n1 "$display_file")"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+# On X whatever session the test was started from; the toolkit picks its
+# platform itself, as for a user.
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY WAYLAND_SOCKET
+export XDG_SESSION_TYPE=x11
+[ -z "$xft_dpi" ] || xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t%s' "$xft_dpi")"
 
 if [ "$desktop" != bare ]; then
     # Its own default configuration, whatever the user's: theme and key bindings.
@@ -81,53 +106,100 @@ geometry_of() {
     field() { sed -n "s/^ *$1: *//p" <<<"$info"; }
     echo "$(field 'Absolute upper-left X') $(field 'Absolute upper-left Y') $(field Width) $(field Height)"
 }
-# The frame: the window's ancestor just below the root; the window itself if none.
-frame_of() {
-    local id=$1 parent
-    local root
-    root=$(xwininfo -root | sed -n 's/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p')
-    while parent=$(xwininfo -id "$id" -tree | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p') \
-        && [ "$parent" != "$root" ]; do
-        id=$parent
-    done
-    echo "$id"
-}
-
 # Extents as the window manager reports them, left right top bottom; none without one.
-extents='0 0 0 0'
-if [ "$desktop" != bare ]; then
-    read_extents() {
-        extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/^_NET_FRAME_EXTENTS(CARDINAL) = //p' | tr -d ,)
-        [ -n "$extents" ]
-    }
-    eventually read_extents || fail "the window manager set no _NET_FRAME_EXTENTS"
-fi
-read -r left right top bottom <<<"$extents"
-client_expected="$((240 + left)) $((212 + top)) $((800 - left - right)) $((600 - top - bottom))"
-
-frame=$(frame_of "$window")
-placed() {
-    frame_actual=$(geometry_of "$frame")
-    client_actual=$(geometry_of "$window")
-    [ "$frame_actual" = "$frame_expected" ] && [ "$client_actual" = "$client_expected" ]
+extents_of() {
+    extents='0 0 0 0'
+    if [ "$desktop" != bare ]; then
+        read_extents() {
+            extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/^_NET_FRAME_EXTENTS(CARDINAL) = //p' | tr -d ,)
+            [ -n "$extents" ]
+        }
+        eventually read_extents "$1" || fail "the window manager set no _NET_FRAME_EXTENTS on $1"
+    fi
+    read -r left right top bottom <<<"$extents"
 }
-eventually placed || fail "frame at left top width height $frame_actual (expected $frame_expected)," \
-    "client at $client_actual (expected $client_expected), extents left right top bottom $extents"
+extents_of "$window"
+
+# The outer rectangle: the client grown by the extents.
+outer_of_client() {
+    local x y width height
+    read -r x y width height <<<"$(geometry_of "${1:-$window}")"
+    echo "$((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))"
+}
+# Each of left top width height within the rounding the scale allows.
+near() {
+    local tolerance=0 i
+    [ "$ratio" = 1 ] || tolerance=1
+    read -r -a actual <<<"$1"
+    read -r -a expected <<<"$2"
+    for i in 0 1 2 3; do
+        local difference=$((actual[i] - expected[i]))
+        [ "${difference#-}" -le "$tolerance" ] || return 1
+    done
+}
+on_screen() {
+    local x y width height
+    read -r x y width height <<<"$1"
+    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + width)) -le "${screen%x*}" ] && [ $((y + height)) -le "${screen#*x}" ]
+}
+placed() {
+    outer_actual=$(outer_of_client)
+    if [ -n "$frame_expected" ]; then near "$outer_actual" "$frame_expected"; else on_screen "$outer_actual"; fi
+}
+eventually placed || fail "outer rectangle at left top width height $outer_actual" \
+    "(expected ${frame_expected:-one on the $screen screen}), extents left right top bottom $extents"
+
+# The link's blue text along the bottom edge of the window's client.
+link_shown() {
+    local width height
+    read -r _ _ width height <<<"$(geometry_of "$window")"
+    local strip
+    strip=$(device 20)
+    import -window "$window" -crop "${width}x${strip}+0+$((height - strip))" +repage png:- \
+        | convert png:- -format %c histogram:info:- | grep '#0000FF' >/dev/null
+}
+eventually link_shown || fail "the link does not show along the bottom of the window"
 has_icon() { xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (128 x 128)'; }
 eventually has_icon || fail "the window shows no program icon"
 
 if [ "$desktop" != bare ]; then
     # "Combinations" (stored at 20, 260, 237 x 30), then the summary label
     # (24, 448, 113 x 41) gains text: more than its background's one colour.
-    xdotool mousemove --window "$window" 138 275 click 1
+    xdotool mousemove --window "$window" "$(device 138)" "$(device 275)" click 1
     summary_shown() {
-        [ "$(import -window "$window" -crop 113x41+24+448 +repage png:- | convert png:- -format %k info:)" -gt 1 ]
+        local crop
+        crop="$(device 113)x$(device 41)+$(device 24)+$(device 448)"
+        [ "$(import -window "$window" -crop "$crop" +repage png:- | convert png:- -format %k info:)" -gt 1 ]
     }
     eventually summary_shown || fail "no run summary appeared after clicking \"Combinations\""
 fi
 
+if [ "$desktop" != bare ] && [ -n "$frame_expected" ]; then
+    # One display string where N is 6: the run stops at its message box.
+    xdotool mousemove --window "$window" "$(device 400)" "$(device 500)" click 1 type x
+    xdotool mousemove --window "$window" "$(device 138)" "$(device 275)" click 1
+    box=$(timeout 10 xdotool search --sync --onlyvisible --name "^$box_title\$" | head -n1) \
+        || fail "no message box appeared for a wrong count of display strings"
+    main_extents=$extents
+    extents_of "$box"
+    # Its frame's centre at the screen's centre, twice over to stay in integers.
+    box_centred() {
+        local x y width height
+        box_outer=$(outer_of_client "$box")
+        read -r x y width height <<<"$box_outer"
+        local across=$((2 * x + width - ${screen%x*})) down=$((2 * y + height - ${screen#*x}))
+        [ "${across#-}" -le 2 ] && [ "${down#-}" -le 2 ]
+    }
+    eventually box_centred || fail "the message box's frame at $box_outer is not centred on the $screen screen"
+    echo "message box: extents $extents, outer rectangle at $box_outer"
+    xdotool key Return
+    box_closed() { ! xwininfo -id "$box" >/dev/null 2>&1 || ! xwininfo -id "$box" | grep -q IsViewable; }
+    eventually box_closed || fail "Return did not close the message box"
+    extents=$main_extents
+fi
+
 sleep 0.5  # let the last paint land before the screenshot
-read -r x y width height <<<"$frame_actual"
+read -r x y width height <<<"$outer_actual"
 import -window root -crop "${width}x${height}+${x}+${y}" +repage "$screenshot"
 echo "screenshot: $screenshot"
 
@@ -145,5 +217,5 @@ status=0
 wait "$app_pid" || status=$?
 app_pid=
 [ "$status" -eq 0 ] || fail "the program ended with exit code $status"
-echo "PASS ($desktop): extents left right top bottom $extents; frame at $frame_actual," \
-    "client at $client_actual; closed, exit code 0"
+echo "PASS ($desktop, scale $scale): extents left right top bottom $extents; outer rectangle at" \
+    "$outer_actual; closed, exit code 0"

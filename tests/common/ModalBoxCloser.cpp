@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -24,6 +25,8 @@ TSeenBox Look(const QMessageBox &box)
     seen.DefaultButton = TextOf(box.defaultButton());
     seen.EscapeButton = TextOf(box.escapeButton());
     seen.Frame = box.frameGeometry();
+    if (const QWindow *owner = box.windowHandle()->transientParent())
+        seen.OwnerTitle = owner->title();
     for (const QLabel *label : box.findChildren<QLabel *>()) {
         if (label->text() == box.text()) {
             seen.TextSize = label->size();

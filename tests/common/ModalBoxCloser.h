@@ -20,7 +20,8 @@ struct TSeenBox {
     QString DefaultButton;  // empty when there is none
     QString EscapeButton;
     QRect Frame;
-    QSize TextSize;  // of the label that shows the text
+    QString OwnerTitle;  // of the window it is transient for; empty when none
+    QSize TextSize;      // of the label that shows the text
     int TextLineHeight = 0;
     bool ClosedByKey = false;  // else a click on its first button closed it
 };

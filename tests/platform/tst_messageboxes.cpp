@@ -1,4 +1,5 @@
 #include "AppTitle.h"
+#include "Form.h"
 #include "MessageBoxes.h"
 #include "ModalBoxCloser.h"
 
@@ -26,6 +27,8 @@ private slots:
     void closedByKey();
     void carriageReturnsBreakLines();
     void longTextWrapsToHalfTheScreen();
+    void ownedByTheActiveWindowOrElseTheMainForm_data();
+    void ownedByTheActiveWindowOrElseTheMainForm();
 };
 
 void TstMessageBoxes::closedByKey_data()
@@ -79,6 +82,33 @@ void TstMessageBoxes::longTextWrapsToHalfTheScreen()
     const TSeenBox seen = ShowAndClose(longText, Qt::Key_Return);
     QVERIFY(seen.TextSize.width() <= QGuiApplication::primaryScreen()->geometry().width() / 2);
     QVERIFY(seen.TextSize.height() >= 3 * seen.TextLineHeight);
+}
+
+void TstMessageBoxes::ownedByTheActiveWindowOrElseTheMainForm_data()
+{
+    QTest::addColumn<bool>("otherWindowStaysOpen");
+    QTest::addColumn<QString>("owner");
+    QTest::newRow("another window active: it owns the box") << true << QStringLiteral("Other");
+    QTest::newRow("no window active: the main form owns the box") << false << QStringLiteral("Main");
+}
+
+void TstMessageBoxes::ownedByTheActiveWindowOrElseTheMainForm()
+{
+    QFETCH(bool, otherWindowStaysOpen);
+    QFETCH(QString, owner);
+    TForm form;
+    form.setWindowTitle(QStringLiteral("Main"));
+    form.show();
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("Other"));
+    other.show();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    if (!otherWindowStaysOpen) {
+        other.close();
+        QTRY_VERIFY(!QApplication::activeWindow());
+    }
+
+    QCOMPARE(ShowAndClose(QStringLiteral("Hello"), Qt::Key_Return).OwnerTitle, owner);
 }
 
 QTEST_MAIN(TstMessageBoxes)
