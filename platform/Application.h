@@ -27,7 +27,8 @@ void DispatchEvent(Handler &&handler)
 
 // The application object: an exception escaping any other event handler is
 // caught where the event was dispatched and shown in the error box; the
-// program goes on.
+// program goes on. Everything is measured at 96 logical DPI, as the form was
+// designed, whatever the screen's logical DPI; high-DPI scaling still applies.
 class TApplication : public QApplication {
 public:
     TApplication(int &argc, char **argv);

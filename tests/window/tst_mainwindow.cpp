@@ -300,6 +300,11 @@ void TstMainWindow::radioItemsFitTheGroup()
     QVERIFY(Advance(Form->DisplayGrp, Form->DisplayGrp->title()) <= inside.width());
     for (const QRadioButton *item : Form->DisplayGrp->findChildren<QRadioButton *>()) {
         QVERIFY(item->sizeHint().width() <= item->width());
+        QVERIFY2(item->sizeHint().height() <= item->height(),
+                 qPrintable(QStringLiteral("%1 needs %2 px, has %3")
+                                .arg(item->text())
+                                .arg(item->sizeHint().height())
+                                .arg(item->height())));
         QVERIFY(inside.contains(item->geometry()));
     }
 }
