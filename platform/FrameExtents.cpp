@@ -2,6 +2,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <cstdlib>
@@ -39,6 +40,16 @@ xcb_window_t RootOf(xcb_connection_t *connection, xcb_window_t window)
     return reply ? reply->root : xcb_window_t(XCB_WINDOW_NONE);
 }
 
+bool ManagerRuns(xcb_connection_t *connection, xcb_window_t root)
+{
+    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, root, Atom(connection, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW,
+                         0, 1),
+        nullptr));
+    return reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) == 4;
+}
+
 bool ManagerSupports(xcb_connection_t *connection, xcb_window_t root, xcb_atom_t feature)
 {
     const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
@@ -63,7 +74,11 @@ std::optional<QMargins> ReadExtents(xcb_connection_t *connection, xcb_window_t w
     return QMargins(int(value[0]), int(value[2]), int(value[1]), int(value[3]));
 }
 
-// Watches the window's PropertyNotify events until its extents are first set.
+// A manager sets the extents as it takes the window on, before or as it maps it.
+constexpr std::chrono::milliseconds LastChanceAfterMapping{2000};
+
+// Watches the window's PropertyNotify events until its extents are first set,
+// or until a while after the window is first mapped. Goes with the window.
 class ExtentsWatch : public QObject, public QAbstractNativeEventFilter {
 public:
     ExtentsWatch(QWindow &window, xcb_connection_t *connection, std::function<void(QMargins)> arrived)
@@ -81,20 +96,32 @@ public:
         if (eventType != "xcb_generic_event_t")
             return false;
         const auto *event = static_cast<const xcb_generic_event_t *>(message);
-        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+        const auto type = event->response_type & 0x7f;
+        if (type == XCB_MAP_NOTIFY && !Mapped
+            && reinterpret_cast<const xcb_map_notify_event_t *>(event)->window == Window) {
+            Mapped = true;
+            QTimer::singleShot(LastChanceAfterMapping, this, [this] { Retire(); });
+        }
+        if (type != XCB_PROPERTY_NOTIFY)
             return false;
         const auto *change = reinterpret_cast<const xcb_property_notify_event_t *>(event);
         if (change->window != Window || change->atom != Extents || change->state != XCB_PROPERTY_NEW_VALUE)
             return false;
         if (const auto extents = ReadExtents(Connection, Window, Extents)) {
-            qGuiApp->removeNativeEventFilter(this);  // once only
-            deleteLater();
+            Retire();
             Arrived(*extents);
         }
         return false;  // the toolkit tracks the frame too
     }
 
 private:
+    void Retire()
+    {
+        qGuiApp->removeNativeEventFilter(this);  // at once: no second call
+        deleteLater();
+    }
+
+    bool Mapped = false;
     xcb_connection_t *Connection;
     xcb_window_t Window;
     xcb_atom_t Extents;
@@ -139,6 +166,11 @@ std::optional<QMargins> RequestFrameExtents(const QWindow &window, std::chrono::
 
 void OnFrameExtentsArrival(QWindow &window, std::function<void(QMargins)> arrived)
 {
-    if (xcb_connection_t *connection = X11Connection())
+    xcb_connection_t *connection = X11Connection();
+    if (!connection)
+        return;
+    const xcb_window_t root = RootOf(connection, xcb_window_t(window.winId()));
+    if (root != XCB_WINDOW_NONE && ManagerRuns(connection, root)
+        && ManagerSupports(connection, root, Atom(connection, "_NET_FRAME_EXTENTS")))
         new ExtentsWatch(window, connection, std::move(arrived));
 }

@@ -8,8 +8,8 @@
 class QWindow;
 
 // The frame that an X11 window manager draws around a top-level window, as the
-// manager reports it in the window's _NET_FRAME_EXTENTS. Off X11 both
-// operations do nothing.
+// manager reports it in the window's _NET_FRAME_EXTENTS: in device pixels,
+// whatever the toolkit's scale. Off X11 both operations do nothing.
 
 // Asks the window manager for the extents of a created, not yet mapped window
 // and waits at most `timeout` for them. Empty off X11, when the manager does
@@ -18,5 +18,7 @@ class QWindow;
 std::optional<QMargins> RequestFrameExtents(const QWindow &window, std::chrono::milliseconds timeout);
 
 // Calls `arrived` once, with the extents, the first time the window manager
-// sets them on the window; never if the window goes first.
+// sets them on the window. Never if the window goes first, if no window
+// manager runs or it does not list _NET_FRAME_EXTENTS in _NET_SUPPORTED, or if
+// none come within 2 s of the window's first mapping: the watch then retires.
 void OnFrameExtentsArrival(QWindow &window, std::function<void(QMargins)> arrived);

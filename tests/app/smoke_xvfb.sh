@@ -9,6 +9,7 @@
 # It screenshots the framed window, closes it as a user would (through the
 # window manager if there is one) and expects exit code 0.
 # Usage: smoke_xvfb.sh <program> <close-window helper> <screenshot.png> [desktop [scale]]
+# (the hide-frame-request helper is taken from beside the close-window one)
 # desktop: openbox (the default), bare (no window manager: no frame), or
 # openbox-unasked (openbox hiding that it answers frame requests, so the
 # program must correct its window once the frame is known).
@@ -20,6 +21,7 @@
 set -euo pipefail
 program=$1
 close_window=$2
+hide_frame_request=$(dirname "$close_window")/app_hide_frame_request
 screenshot=$3
 desktop=${4:-openbox}
 scale=${5:-1}
@@ -86,10 +88,9 @@ if [ "$desktop" != bare ]; then
     eventually wm_ready || fail "openbox did not start"
 fi
 if [ "$desktop" = openbox-unasked ]; then
-    supported=$(xprop -root _NET_SUPPORTED | sed 's/^[^=]*= //')
-    xprop -root -f _NET_SUPPORTED 32a -set _NET_SUPPORTED \
-        "$(sed 's/_NET_REQUEST_FRAME_EXTENTS, //; s/, _NET_REQUEST_FRAME_EXTENTS$//' <<<"$supported")"
+    "$hide_frame_request"
     xprop -root _NET_SUPPORTED | grep -q _NET_REQUEST_FRAME_EXTENTS && fail "could not hide the frame request"
+    xprop -root _NET_SUPPORTED | grep -q _NET_FRAME_EXTENTS || fail "hid the frame extents too"
 fi
 
 "$program" &
