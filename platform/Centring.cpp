@@ -42,13 +42,17 @@ QMargins PlaceByFrame(QWidget &window, const std::function<QRect(QMargins)> &cli
     const auto place = [&window, clientFor](QMargins frame) {
         window.setGeometry(clientFor(frame));
     };
+#if COMBIPERM_X11
     if (const auto extents = RequestFrameExtents(handle, 200ms)) {
         place(*extents);
         return *extents;
     }
+#endif
     const QMargins guess = DeviceFrameMargins(handle);
     place(guess);
+#if COMBIPERM_X11
     OnFrameExtentsArrival(handle, place);
+#endif
     return guess;
 }
 

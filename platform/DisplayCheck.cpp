@@ -1,26 +1,110 @@
 #include "DisplayCheck.h"
 
-#include <QByteArray>
+#include "DisplayDecision.h"
+
+#include <QByteArrayList>
 #include <QDir>
-#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLibraryInfo>
+#include <QPluginLoader>
+#include <QStringList>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#if COMBIPERM_X11
+#include <QtGui/qtguiglobal.h>
+#if !QT_CONFIG(xcb)
+#error "COMBIPERM_X11 needs a toolkit built with xcb"
+#endif
 #include <xcb/xcb.h>
+#endif
 
 namespace {
 
-// A compositor's socket: WAYLAND_DISPLAY is a path, or a name in XDG_RUNTIME_DIR.
-bool WaylandCompositorThere()
+// The socket the Wayland client library connects to: WAYLAND_DISPLAY, or
+// wayland-0, in XDG_RUNTIME_DIR unless it is a path already. Empty where the
+// library would give up before connecting.
+QByteArray WaylandSocketPath()
 {
-    const QString name = qEnvironmentVariable("WAYLAND_DISPLAY");
-    if (name.isEmpty())
-        return false;
-    if (QDir::isAbsolutePath(name))
-        return QFileInfo::exists(name);
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    return !runtime.isEmpty() && QFileInfo::exists(runtime + u'/' + name);
+    const QByteArray name =
+        qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ? qgetenv("WAYLAND_DISPLAY") : QByteArray("wayland-0");
+    if (name.startsWith('/'))
+        return name;
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    return runtime.startsWith('/') ? runtime + '/' + name : QByteArray();
 }
 
+// Whether something listens on the socket. Not blocking, so that a compositor
+// too busy to accept cannot hang the check; a full backlog still counts as there.
+bool SocketAnswers(const QByteArray &path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.isEmpty() || std::size_t(path.size()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (socket < 0)
+        return false;
+    const bool answers = ::connect(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0
+        || errno == EAGAIN;
+    ::close(socket);
+    return answers;
+}
+
+TCompositor FindCompositor()
+{
+    // Handed over by the compositor that started us: connecting would take it.
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_SOCKET"))
+        return TCompositor::Answers;
+    if (SocketAnswers(WaylandSocketPath()))
+        return TCompositor::Answers;
+    return qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ? TCompositor::Dead : TCompositor::None;
+}
+
+// The folders the toolkit loads platform plugins from, its own last.
+QStringList PlatformPluginFolders()
+{
+    QStringList folders;
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM_PLUGIN_PATH"))
+        folders << qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
+    const QStringList pluginPaths =
+        qEnvironmentVariable("QT_PLUGIN_PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts);
+    for (const QString &path : pluginPaths)
+        folders << path + QStringLiteral("/platforms");
+    folders << QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms");
+    return folders;
+}
+
+// A plugin that answers to the platform name "wayland", found by its
+// metadata as the toolkit finds it; reading that loads nothing.
+bool WaylandPluginThere()
+{
+    for (const QString &folder : PlatformPluginFolders()) {
+        const QDir dir(folder);
+        for (const QString &file : dir.entryList({QStringLiteral("*.so")}, QDir::Files)) {
+            const QJsonObject metaData = QPluginLoader(dir.filePath(file)).metaData();
+            if (metaData.value(u"MetaData").toObject().value(u"Keys").toArray().contains(u"wayland"_qs))
+                return true;
+        }
+    }
+    return false;
+}
+
+TWaylandFacts FindWayland()
+{
+    const bool triedFirst =
+        qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
+    return {triedFirst, FindCompositor(), WaylandPluginThere()};
+}
+
+#if COMBIPERM_X11
 bool XServerThere()
 {
     xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
@@ -28,20 +112,63 @@ bool XServerThere()
     xcb_disconnect(connection);  // also frees a connection in error
     return reachable;
 }
+#endif
+
+// How the compositor was named, for the advice.
+QByteArray CompositorName()
+{
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_SOCKET"))
+        return "WAYLAND_SOCKET=" + qgetenv("WAYLAND_SOCKET");
+    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+        return "WAYLAND_DISPLAY=" + qgetenv("WAYLAND_DISPLAY");
+    return "wayland-0";
+}
+
+// One line: what was found, then what would help.
+[[noreturn]] void ExitWithAdvice(TDisplayOutcome outcome)
+{
+    QByteArrayList found;
+    QByteArrayList advice;
+    const QByteArray compositor = CompositorName();
+    if (outcome == TDisplayOutcome::NoPlugin) {
+        found << "a Wayland compositor answers at " + compositor
+                + ", but the toolkit's Wayland plugin is missing";
+        advice << "install qt6-wayland";
+    } else if (outcome == TDisplayOutcome::CompositorDead || !COMBIPERM_X11) {
+        found << "no Wayland compositor answers at " + compositor;
+        advice << "set WAYLAND_DISPLAY to a running compositor's socket";
+    }
+#if COMBIPERM_X11
+    const QByteArray display = qgetenv("DISPLAY");
+    found << (display.isEmpty() ? QByteArray("DISPLAY is not set") : "DISPLAY=" + display);
+    advice << "set DISPLAY to a running X server"
+           << "run the program under xvfb-run";
+#endif
+    std::fprintf(stderr, "No display could be opened (%s): %s.\n", found.join("; ").constData(),
+                 advice.join(", or ").constData());
+    std::exit(2);
+}
 
 }  // namespace
 
 void ExitIfNoDisplay()
 {
-    // A chosen platform, offscreen for one, is the toolkit's to open. Wayland
-    // is asked first: connecting may start an X server on demand there.
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || WaylandCompositorThere() || XServerThere())
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         return;
-    const QByteArray display = qgetenv("DISPLAY");
-    const QByteArray where = display.isEmpty() ? QByteArray("DISPLAY is not set") : "DISPLAY=" + display;
-    std::fprintf(stderr,
-                 "No display could be opened (%s): set DISPLAY to a running X server, "
-                 "or run the program under xvfb-run.\n",
-                 where.constData());
-    std::exit(2);
+#if COMBIPERM_X11
+    const auto xServerThere = XServerThere;
+#else
+    const auto xServerThere = [] {
+        return false;
+    };
+#endif
+    switch (const TDisplayOutcome outcome = DecideDisplay(FindWayland(), xServerThere)) {
+    case TDisplayOutcome::Toolkit:
+        return;
+    case TDisplayOutcome::Wayland:
+        qputenv("QT_QPA_PLATFORM", "wayland");
+        return;
+    default:
+        ExitWithAdvice(outcome);
+    }
 }
