@@ -47,5 +47,8 @@ of numbers, or only the summary for timing studies.")
 # show there: the toolkit's platform plugins and the window's font.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
+# The native window in a Wayland session; without it the session runs the
+# program through its X server.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 
 include(CPack)

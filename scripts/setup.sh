@@ -8,11 +8,12 @@ set -euo pipefail
 
 run_packages=(
   cmake g++ make pkg-config
-  qt6-base-dev libxcb1-dev
+  qt6-base-dev libxcb1-dev qt6-wayland
   fonts-liberation
 )
 test_packages=(
   xvfb xauth openbox xdotool x11-utils libx11-dev imagemagick
+  weston python3
   libbenchmark-dev
   clang libclang-rt-14-dev
   dpkg-dev desktop-file-utils appstream lintian

@@ -12,6 +12,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 field() { dpkg-deb --field "$deb" "$1"; }
+# The package names of a relation field, one a line, versions left out.
+names_of() { sed -E 's/ *\([^)]*\)//g; s/, */\n/g' <<<"$1"; }
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
@@ -45,11 +47,18 @@ $(diff <(echo "$actual_files") <(echo "$expected_files") || true)"
 [ "$(field Section)" = math ] || fail "section \"$(field Section)\""
 depends=$(field Depends)
 echo "Depends: $depends"
-depends_names=$(sed -E 's/ *\([^)]*\)//g; s/, */\n/g' <<<"$depends")
+depends_names=$(names_of "$depends")
 # The first two are loaded at run time; the rest must come from the binary.
 for needed in qt6-qpa-plugins fonts-liberation libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
     grep -qxF "$needed" <<<"$depends_names" || fail "Depends lacks $needed: $depends"
 done
+
+# Only recommended: without it a Wayland session shows the window through X.
+recommends=$(field Recommends)
+echo "Recommends: $recommends"
+grep -qxF qt6-wayland <<<"$(names_of "$recommends")" \
+    || fail "Recommends lacks qt6-wayland: $recommends"
+grep -qxF qt6-wayland <<<"$depends_names" && fail "qt6-wayland is a hard dependency: $depends"
 
 version=$(field Version)
 metainfo_version=$(sed -nE 's|.*<release version="([^"]+)".*|\1|p' "$root/usr/share/metainfo/$app_id.metainfo.xml")
