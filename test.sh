@@ -2,6 +2,7 @@
 # Sets up what is missing, then runs every stage and ends with one verdict line:
 #   default  the whole test suite headless, optimised
 #   asan     the same under AddressSanitizer + UndefinedBehaviorSanitizer
+#   nox11    a build without the X11 parts and the tests that need no X server
 #   fuzz     each fuzz target for a bounded time
 #   package  the program alone (release preset) and its Debian package, checked
 # Honours CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL (default: all cores).
@@ -60,7 +61,7 @@ package_stage() {
   fi
 }
 
-for preset in default asan fuzz; do
+for preset in default asan nox11 fuzz; do
   ctest_stage "$preset"
 done
 package_stage
