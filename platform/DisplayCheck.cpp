@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -58,11 +59,20 @@ bool SocketAnswers(const QByteArray &path)
     return answers;
 }
 
+// A socket handed over by the compositor that started us, as the client
+// library takes it: a descriptor number. Looked at, not connected to.
+bool HandedOverSocket(const QByteArray &descriptor)
+{
+    bool isNumber = false;
+    const int socket = descriptor.toInt(&isNumber);
+    struct stat status {};
+    return isNumber && socket >= 0 && ::fstat(socket, &status) == 0 && S_ISSOCK(status.st_mode);
+}
+
 TCompositor FindCompositor()
 {
-    // Handed over by the compositor that started us: connecting would take it.
-    if (!qEnvironmentVariableIsEmpty("WAYLAND_SOCKET"))
-        return TCompositor::Answers;
+    if (qEnvironmentVariableIsSet("WAYLAND_SOCKET"))
+        return HandedOverSocket(qgetenv("WAYLAND_SOCKET")) ? TCompositor::Answers : TCompositor::Dead;
     if (SocketAnswers(WaylandSocketPath()))
         return TCompositor::Answers;
     return qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ? TCompositor::Dead : TCompositor::None;
@@ -117,7 +127,7 @@ bool XServerThere()
 // How the compositor was named, for the advice.
 QByteArray CompositorName()
 {
-    if (!qEnvironmentVariableIsEmpty("WAYLAND_SOCKET"))
+    if (qEnvironmentVariableIsSet("WAYLAND_SOCKET"))
         return "WAYLAND_SOCKET=" + qgetenv("WAYLAND_SOCKET");
     if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
         return "WAYLAND_DISPLAY=" + qgetenv("WAYLAND_DISPLAY");

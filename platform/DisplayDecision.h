@@ -8,7 +8,7 @@
 // The Wayland compositor the toolkit would connect to.
 enum class TCompositor {
     None,     // WAYLAND_DISPLAY unset and nothing answers at wayland-0
-    Dead,     // WAYLAND_DISPLAY set, but nothing answers there
+    Dead,     // WAYLAND_DISPLAY set but nothing answers there, or WAYLAND_SOCKET is no socket
     Answers,  // its socket accepts a connection, or WAYLAND_SOCKET hands one over
 };
 
@@ -22,7 +22,7 @@ enum class TDisplayOutcome {
     Toolkit,         // the toolkit's own choice opens a window
     Wayland,         // only Wayland works, and the toolkit would try X first
     NoDisplay,       // neither an X server nor a compositor
-    CompositorDead,  // WAYLAND_DISPLAY names a socket nobody answers on
+    CompositorDead,  // the compositor named is not there
     NoPlugin,        // a compositor answers, but the Wayland plugin is missing
 };
 

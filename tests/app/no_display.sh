@@ -48,6 +48,9 @@ x11)
     found="no Wayland compositor answers at WAYLAND_DISPLAY=$name; DISPLAY=:$absent"
     expect_line "No display could be opened ($found): $wayland_advice, or $x_advice" \
         WAYLAND_DISPLAY="$name" DISPLAY=":$absent"
+    # A handed-over socket that is not open: the toolkit would abort.
+    found="no Wayland compositor answers at WAYLAND_SOCKET=99; DISPLAY is not set"
+    expect_line "No display could be opened ($found): $wayland_advice, or $x_advice" WAYLAND_SOCKET=99
     ;;
 wayland-only)
     expect_line "No display could be opened (no Wayland compositor answers at wayland-0): $wayland_advice." \
