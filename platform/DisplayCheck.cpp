@@ -122,6 +122,12 @@ bool XServerThere()
     xcb_disconnect(connection);  // also frees a connection in error
     return reachable;
 }
+#else
+// A build without X11 looks for Wayland only.
+bool XServerThere()
+{
+    return false;
+}
 #endif
 
 // How the compositor was named, for the advice.
@@ -165,14 +171,7 @@ void ExitIfNoDisplay()
 {
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         return;
-#if COMBIPERM_X11
-    const auto xServerThere = XServerThere;
-#else
-    const auto xServerThere = [] {
-        return false;
-    };
-#endif
-    switch (const TDisplayOutcome outcome = DecideDisplay(FindWayland(), xServerThere)) {
+    switch (const TDisplayOutcome outcome = DecideDisplay(FindWayland(), XServerThere)) {
     case TDisplayOutcome::Toolkit:
         return;
     case TDisplayOutcome::Wayland:
