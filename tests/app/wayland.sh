@@ -113,15 +113,15 @@ one_line 'a dead socket file' 'WAYLAND_DISPLAY=wayland-dead' env WAYLAND_DISPLAY
 hidden=$runtime/platforms
 mkdir "$hidden"
 cp "$platforms"/libqxcb.so "$hidden"/ 2>/dev/null || true
-unshare_=(unshare -m)
-[ "$(id -u)" -eq 0 ] || unshare_=(unshare -rm)
-if ! "${unshare_[@]}" true 2>/dev/null; then
-    echo "SKIP: the Wayland plugin hidden: ${unshare_[*]} is refused here"
+in_namespace=(unshare -m)
+[ "$(id -u)" -eq 0 ] || in_namespace=(unshare -rm)
+if ! "${in_namespace[@]}" true 2>/dev/null; then
+    echo "SKIP: the Wayland plugin hidden: ${in_namespace[*]} is refused here"
 else
     for how in 'WAYLAND_DISPLAY named' 'only wayland-0'; do
         settings=()
         [ "$how" = 'only wayland-0' ] || settings=(WAYLAND_DISPLAY=wayland-0)
-        one_line "the Wayland plugin hidden, $how" 'qt6-wayland' "${unshare_[@]}" sh -c \
+        one_line "the Wayland plugin hidden, $how" 'qt6-wayland' "${in_namespace[@]}" sh -c \
             'mount --bind "$1" "$2" && shift 2 && exec env "$@"' sh "$hidden" "$platforms" \
             "${settings[@]}" "$program"
     done
