@@ -55,13 +55,25 @@ bool MayBeTyped(const QString &text)
     return std::all_of(text.begin(), text.end(), [](QChar c) { return MayBeTyped(c); });
 }
 
+bool IsPrintable(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+}
+
 bool IsRefusedKey(const QKeyEvent &key)
 {
     if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
         return true;
-    // Shortcuts such as paste and cut type nothing and are not filtered.
-    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+    const bool control = key.modifiers() & Qt::ControlModifier;
+    const bool alt = key.modifiers() & Qt::AltModifier;
+    // Shortcuts such as select all, copy, cut, paste and undo type nothing
+    // and are not filtered.
+    if (control && !alt)
         return false;
+    // Alt with a key is a command, never a character. Ctrl+Alt is AltGr on
+    // some systems, which composes characters: those are filtered as typed.
+    if (alt && !control && IsPrintable(key.text()))
+        return true;
     return !MayBeTyped(key.text());
 }
 

@@ -280,34 +280,48 @@ void TstSpinEdit::keySteps()
 void TstSpinEdit::typedCharacters_data()
 {
     QTest::addColumn<QString>("locale");
-    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QKeyCombination>("keys");
     QTest::addColumn<QString>("text");  // typed into "6" with the caret at the end
     QTest::addColumn<bool>("refused");
+    const auto row = [](const char *name, const char *locale, QKeyCombination keys, const char *text,
+                        bool refused) {
+        QTest::newRow(name) << locale << keys << text << refused;
+    };
 
-    QTest::newRow("digit") << "C" << Qt::Key_3 << "63" << false;
-    QTest::newRow("plus") << "C" << Qt::Key_Plus << "6+" << false;
-    QTest::newRow("minus") << "C" << Qt::Key_Minus << "6-" << false;
-    QTest::newRow("decimal point") << "C" << Qt::Key_Period << "6." << false;
-    QTest::newRow("backspace") << "C" << Qt::Key_Backspace << "" << false;
-    QTest::newRow("letter") << "C" << Qt::Key_A << "6" << true;
-    QTest::newRow("blank") << "C" << Qt::Key_Space << "6" << true;
-    QTest::newRow("Return") << "C" << Qt::Key_Return << "6" << true;
-    QTest::newRow("Enter") << "C" << Qt::Key_Enter << "6" << true;
-    QTest::newRow("dollar") << "C" << Qt::Key_Dollar << "6" << true;
-    QTest::newRow("comma is not C's separator") << "C" << Qt::Key_Comma << "6" << true;
-    QTest::newRow("German separator") << "de_DE" << Qt::Key_Comma << "6," << false;
-    QTest::newRow("point is not German") << "de_DE" << Qt::Key_Period << "6" << true;
+    row("digit", "C", Qt::Key_3, "63", false);
+    row("plus", "C", Qt::Key_Plus, "6+", false);
+    row("minus", "C", Qt::Key_Minus, "6-", false);
+    row("decimal point", "C", Qt::Key_Period, "6.", false);
+    row("backspace", "C", Qt::Key_Backspace, "", false);
+    row("letter", "C", Qt::Key_A, "6", true);
+    row("blank", "C", Qt::Key_Space, "6", true);
+    row("Return", "C", Qt::Key_Return, "6", true);
+    row("Enter", "C", Qt::Key_Enter, "6", true);
+    row("dollar", "C", Qt::Key_Dollar, "6", true);
+    row("comma is not C's separator", "C", Qt::Key_Comma, "6", true);
+    row("German separator", "de_DE", Qt::Key_Comma, "6,", false);
+    row("point is not German", "de_DE", Qt::Key_Period, "6", true);
+
+    row("Alt with a letter types nothing", "C", Qt::AltModifier | Qt::Key_P, "6", true);
+    row("Alt with a digit types nothing", "C", Qt::AltModifier | Qt::Key_3, "6", true);
+    row("Alt+Shift with a letter types nothing", "C", Qt::AltModifier | Qt::ShiftModifier | Qt::Key_C, "6",
+        true);
+    row("Ctrl with a letter is a shortcut", "C", Qt::ControlModifier | Qt::Key_A, "6", false);
+    row("Ctrl+Alt composes as AltGr: a digit is typed", "C",
+        Qt::ControlModifier | Qt::AltModifier | Qt::Key_3, "63", false);
+    row("Ctrl+Alt composes as AltGr: a letter is refused", "C",
+        Qt::ControlModifier | Qt::AltModifier | Qt::Key_P, "6", true);
 }
 
 void TstSpinEdit::typedCharacters()
 {
     QFETCH(QString, locale);
-    QFETCH(Qt::Key, key);
+    QFETCH(QKeyCombination, keys);
     QFETCH(QString, text);
     QFETCH(bool, refused);
     QLocale::setDefault(QLocale(locale));
     Edit()->end(false);
-    QTest::keyClick(Edit(), key);
+    QTest::keyClick(Edit(), keys.key(), keys.keyboardModifiers());
     QCOMPARE(Spin->Text(), text);
     QCOMPARE(Beeps->Count(), refused ? 1 : 0);
 }
