@@ -1,6 +1,7 @@
 #include "Memo.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -55,4 +56,89 @@ void TMemo::RefreshView()
     QAbstractTextDocumentLayout *layout = document()->documentLayout();
     emit layout->documentSizeChanged(layout->documentSize());
     emit layout->update();
+}
+
+namespace {
+
+const QObject *QuietMemo = nullptr;
+QAccessible::UpdateHandler HandlerBefore = nullptr;
+
+bool IsTextEvent(QAccessible::Event type)
+{
+    switch (type) {
+    case QAccessible::TextCaretMoved:
+    case QAccessible::TextSelectionChanged:
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void HoldMemoText(QAccessibleEvent *event);
+
+void Deliver(QAccessibleEvent *event)
+{
+    if (HandlerBefore) {
+        HandlerBefore(event);
+        return;
+    }
+    // The platform is reached only while no handler is installed.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(HoldMemoText);
+}
+
+void HoldMemoText(QAccessibleEvent *event)
+{
+    if (event->object() != QuietMemo || !IsTextEvent(event->type()))
+        Deliver(event);
+}
+
+void NotifyTextChange(TMemo &memo, const QString &before, const QString &after)
+{
+    if (before == after)
+        return;
+    if (before.isEmpty()) {
+        QAccessibleTextInsertEvent event(&memo, 0, after);
+        QAccessible::updateAccessibility(&event);
+    } else if (after.isEmpty()) {
+        QAccessibleTextRemoveEvent event(&memo, 0, before);
+        QAccessible::updateAccessibility(&event);
+    } else {
+        QAccessibleTextUpdateEvent event(&memo, 0, before, after);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+}  // namespace
+
+TMemoNotificationGroup::TMemoNotificationGroup(TMemo &memo)
+{
+    // Without a listener the toolkit raises no events: nothing to hold.
+    if (!QAccessible::isActive() || QuietMemo)
+        return;
+    Memo = &memo;
+    TextBefore = memo.toPlainText();
+    QuietMemo = &memo;
+    HandlerBefore = QAccessible::installUpdateHandler(HoldMemoText);
+}
+
+TMemoNotificationGroup::~TMemoNotificationGroup()
+{
+    End();
+}
+
+void TMemoNotificationGroup::End()
+{
+    if (!Memo)
+        return;
+    QAccessible::installUpdateHandler(HandlerBefore);
+    HandlerBefore = nullptr;
+    QuietMemo = nullptr;
+    NotifyTextChange(*Memo, TextBefore, Memo->toPlainText());
+    Memo = nullptr;
+    TextBefore.clear();
 }

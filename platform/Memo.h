@@ -23,3 +23,21 @@ private:
     int Lines = 0;
     bool ViewRefreshPending = false;
 };
+
+// While it is open, the memo's text changes raise no accessibility events:
+// a listening screen reader would be told of every appended line. Ending it
+// raises one event for the net change of the text since it was opened. It
+// ends at End or, at the latest, with its own end. One at a time.
+class TMemoNotificationGroup {
+public:
+    explicit TMemoNotificationGroup(TMemo &memo);
+    ~TMemoNotificationGroup();
+    TMemoNotificationGroup(const TMemoNotificationGroup &) = delete;
+    TMemoNotificationGroup &operator=(const TMemoNotificationGroup &) = delete;
+
+    void End();
+
+private:
+    TMemo *Memo = nullptr;  // while open
+    QString TextBefore;
+};

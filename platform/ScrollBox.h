@@ -19,6 +19,8 @@ public:
     // Called by the stored form with each child control, in order: first the
     // content, then the control along the bottom edge, which keeps its height.
     void AddControl(QWidget *control);
+    // The strip that holds the control along the bottom edge.
+    QWidget *FootStripArea() const { return FootStrip; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

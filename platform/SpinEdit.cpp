@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "Beep.h"
 #include "Blank.h"
+#include "SpinEditAccessible.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -112,27 +113,33 @@ std::optional<std::int32_t> ParseSpinText(QStringView text)
     return std::int32_t(negative ? -magnitude : magnitude);
 }
 
-TSpinEdit::TSpinEdit(QWidget *parent)
-    : QWidget(parent),
-      LineEdit(new QLineEdit(QStringLiteral("0"), this)),
-      Up(new QToolButton(this)),
-      Down(new QToolButton(this))
+TSpinEdit::TSpinEdit(QWidget *parent) : QWidget(parent)
 {
+    // Before the edit exists: the toolkit looks up an object's accessible
+    // interface at its first change, even with no screen reader listening.
+    InstallSpinEditAccessibility();
+    LineEdit = new QLineEdit(QStringLiteral("0"), this);
+    Up = new QToolButton(this);
+    Down = new QToolButton(this);
     // Tab reaches the edit through the control itself (the edit selects its
     // text when entered by Tab). A click on a button must not focus the
     // control by the mouse: the press enters it, selecting the text.
     setFocusPolicy(Qt::TabFocus);
     setFocusProxy(LineEdit);
     LineEdit->installEventFilter(this);
-    connect(LineEdit, &QLineEdit::textChanged, this,
-            [this] { DispatchEvent([this] { emit OnChange(this); }); });
-    SetUpStepButton(*Up, Qt::UpArrow, Increment);
-    SetUpStepButton(*Down, Qt::DownArrow, -Increment);
+    connect(LineEdit, &QLineEdit::textChanged, this, [this] {
+        NotifyValueChanged(*this);
+        DispatchEvent([this] { emit OnChange(this); });
+    });
+    SetUpStepButton(*Up, Qt::UpArrow, Increment, QStringLiteral("Up"));
+    SetUpStepButton(*Down, Qt::DownArrow, -Increment, QStringLiteral("Down"));
 }
 
-void TSpinEdit::SetUpStepButton(QToolButton &button, Qt::ArrowType arrow, std::int32_t step)
+void TSpinEdit::SetUpStepButton(QToolButton &button, Qt::ArrowType arrow, std::int32_t step,
+                                const QString &name)
 {
     button.setArrowType(arrow);
+    button.setAccessibleName(name);
     button.setFocusPolicy(Qt::NoFocus);
     button.setAutoRepeat(true);
     button.setAutoRepeatDelay(RepeatDelayMs);
@@ -153,6 +160,16 @@ void TSpinEdit::setValue(std::int32_t value)
     const QString text = QString::number(Clamped(value));
     if (text != LineEdit->text())
         LineEdit->setText(text);
+}
+
+QString TSpinEdit::EditName() const
+{
+    return LineEdit->accessibleName();
+}
+
+void TSpinEdit::setEditName(const QString &name)
+{
+    LineEdit->setAccessibleName(name);
 }
 
 QString TSpinEdit::Text() const

@@ -21,6 +21,8 @@ class TSpinEdit : public QWidget {
     Q_PROPERTY(int MaxValue READ MaxValue WRITE setMaxValue)
     Q_PROPERTY(int MinValue READ MinValue WRITE setMinValue)
     Q_PROPERTY(int Value READ Value WRITE setValue)
+    // What assistive technology calls the edit, which takes the control's focus.
+    Q_PROPERTY(QString EditName READ EditName WRITE setEditName)
 
 public:
     explicit TSpinEdit(QWidget *parent = nullptr);
@@ -37,6 +39,9 @@ public:
     void setMaxValue(std::int32_t value) { Max = value; }
     void setMinValue(std::int32_t value) { Min = value; }
 
+    QString EditName() const;
+    void setEditName(const QString &name);
+
     QString Text() const;
     QLineEdit *Edit() const { return LineEdit; }
     QToolButton *UpButton() const { return Up; }
@@ -51,16 +56,16 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void SetUpStepButton(QToolButton &button, Qt::ArrowType arrow, std::int32_t step);
+    void SetUpStepButton(QToolButton &button, Qt::ArrowType arrow, std::int32_t step, const QString &name);
     std::int32_t Clamped(std::int32_t value) const;
     // Writes Value() + step, saturating at the 32-bit limits.
     void StepBy(std::int32_t step);
     void EnterFromButton();
     void WriteBackOnLeaving(const QFocusEvent &event);
 
-    QLineEdit *LineEdit;
-    QToolButton *Up;
-    QToolButton *Down;
+    QLineEdit *LineEdit = nullptr;
+    QToolButton *Up = nullptr;
+    QToolButton *Down = nullptr;
     std::int32_t Min = 0;
     std::int32_t Max = 0;
 };

@@ -1,12 +1,14 @@
 #include "StaticText.h"
 
 #include "Application.h"
+#include "StaticTextAccessible.h"
 
 #include <QEvent>
 #include <QMouseEvent>
 
 TStaticText::TStaticText(QWidget *parent) : QLabel(parent)
 {
+    InstallStaticTextAccessibility();
     setFocusPolicy(Qt::NoFocus);
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignCenter);
@@ -35,6 +37,11 @@ void TStaticText::mouseReleaseEvent(QMouseEvent *event)
         return;
     }
     event->accept();
+    Click();
+}
+
+void TStaticText::Click()
+{
     DispatchEvent([this] { emit OnClick(this); });
 }
 

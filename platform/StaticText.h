@@ -14,6 +14,8 @@ public:
 
     QString Address() const { return Link; }
     void setAddress(const QString &address) { Link = address; }
+    // What a click does: raises OnClick through the event dispatch.
+    void Click();
 
 signals:
     void OnClick(QObject *Sender);

@@ -7,6 +7,7 @@
 
 void TForm1::ComputeCBtnClick(QObject *)
 {
+    TMemoNotificationGroup listing(*Memo1);
     StartRun();
     // From the number of R-permutations to that of R-combinations; each
     // division is exact.
@@ -16,7 +17,7 @@ void TForm1::ComputeCBtnClick(QObject *)
         AdvanceCombination(Selection, N, R);
         ShowSelection();
     }
-    FinishRun();
+    FinishRun(listing);
 }
 
 void TForm1::ComputePBtnClick(QObject *)
@@ -43,6 +44,7 @@ void TForm1::ComputePBtnClick(QObject *)
         return found;
     };
 
+    TMemoNotificationGroup listing(*Memo1);
     StartRun();
     std::int32_t value = 0;
     for (std::int32_t step = 1; step < Total; ++step) {
@@ -63,5 +65,5 @@ void TForm1::ComputePBtnClick(QObject *)
         }
         ShowSelection();
     }
-    FinishRun();
+    FinishRun(listing);
 }

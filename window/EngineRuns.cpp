@@ -11,6 +11,7 @@
 template <bool (TComboSet::*Advance)()>
 void TForm1::EngineRun(TComboKind kind)
 {
+    TMemoNotificationGroup listing(*Memo1);
     StartRun();
     // The engine produces every selection itself, the first one included.
     Memo1->Clear();
@@ -21,7 +22,7 @@ void TForm1::EngineRun(TComboKind kind)
         std::copy_n(ComboSet.Selected + 1, R, Selection.begin());
         ShowSelection();
     }
-    FinishRun();
+    FinishRun(listing);
     const QString countError = CountErrorText(ComboSet.GetCount(), Produced);
     if (!countError.isEmpty())
         ShowMessage(countError);

@@ -34,7 +34,8 @@ private:
 
     void StartRun();
     void ShowSelection();
-    void FinishRun();
+    // Ends the listing's group of notifications, then stops the timer.
+    void FinishRun(TMemoNotificationGroup &listing);
     void AppendSelectionLine();
 
     // Both engine runs: Advance is ComboSet's next-selection operation,

@@ -71,8 +71,10 @@ void TForm1::AppendSelectionLine()
     Memo1->AppendLine(SelectionLine(Selection, *TranslateList));
 }
 
-void TForm1::FinishRun()
+void TForm1::FinishRun(TMemoNotificationGroup &listing)
 {
+    // The one notification of the listing is part of its cost: timed.
+    listing.End();
     StopTime = PerformanceCounter().Reading();
     const std::int64_t milliseconds = ElapsedMilliseconds(StartTime, StopTime, Freq);
     CountLbl->setCaption("Count: " + QString::number(Produced) + "\rTime: " + QString::number(milliseconds)
