@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QAccessible>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+
+// While it exists, accessibility is on as when a screen reader listens: the
+// platform's switch is set, as an assistive technology sets it, and every
+// event the toolkit raises is recorded here instead of being sent on.
+// One at a time: the toolkit takes a plain function as its handler.
+class TAccessibilityListener {
+public:
+    struct TEvent {
+        QPointer<QObject> Object;
+        QAccessible::Event Type;
+        QVariant Value;  // a value change's value
+        QString Text;    // a text change's inserted text
+    };
+
+    TAccessibilityListener();
+    ~TAccessibilityListener();
+    TAccessibilityListener(const TAccessibilityListener &) = delete;
+    TAccessibilityListener &operator=(const TAccessibilityListener &) = delete;
+
+    const QList<TEvent> &Events() const;
+    // The recorded events about the object, of the given types.
+    QList<TEvent> About(const QObject *object, std::initializer_list<QAccessible::Event> types) const;
+    void Clear();
+};
