@@ -1,5 +1,6 @@
 // The runs' cost through the real window against the same generators with no
 // window around them, and the built-in generators against the engine.
+#include "AccessibilityListener.h"
 #include "BareLoops.h"
 #include "Counter.h"
 #include "Form1.h"
@@ -51,6 +52,8 @@ struct TSize {
 constexpr TSize Permutations10 = {"permutations", 10, 10, 3'628'800};
 constexpr TSize Combinations10 = {"combinations", 10, 5, 252};
 constexpr TSize Combinations20 = {"combinations", 20, 10, 184'756};
+// 1000 lines shown of 2520.
+constexpr TSize Permutations7 = {"permutations", 7, 5, 2520};
 
 // The last selection in lexicographic order: N, N - 1, ..., N - R + 1 for
 // permutations, N - R + 1, ..., N for combinations.
@@ -81,18 +84,28 @@ std::string BareName(const char *generator, const TSize &size)
 // One click of a run button per iteration, with the inputs set first as a
 // user would. The time is the run's own timed interval; "click_ms" is the
 // whole handler, reading the inputs and writing the summary included.
-void RegisterWindowRun(const char *button, TClick click, const char *mode, int displayItem, const TSize &size)
+// With listening on, accessibility is active with a handler taking every
+// event, as when a screen reader listens.
+enum class TListener { None, Listening };
+
+void RegisterWindowRun(const char *button, TClick click, const char *mode, int displayItem, const TSize &size,
+                       TListener listener = TListener::None)
 {
     const auto clickPerIteration = [=](benchmark::State &state) {
         Form->NCount->setValue(size.N);
         Form->RCount->setValue(size.R);
         Form->DisplayGrp->setItemIndex(displayItem);
+        std::optional<TAccessibilityListener> events;
+        if (listener == TListener::Listening)
+            events.emplace();
         std::chrono::duration<double, std::milli> clicks{};
         for (auto _ : state) {
             const auto start = std::chrono::steady_clock::now();
             (Form->*click)(nullptr);
             clicks += std::chrono::steady_clock::now() - start;
             state.SetIterationTime(RunTimer.LastIntervalSeconds());
+            if (events)
+                events->Clear();
         }
         if (!Form->CountLbl->Caption().startsWith("Count: " + QString::number(size.Count) + '\r'))
             state.SkipWithError("the run reported a wrong count");
@@ -164,6 +177,9 @@ void PrintSummary(const TTimingCollector &timings)
     PrintRatio(timings, "Permutations, N = R = 10: all results / summary only",
                WindowName("permutations", "all_results", Permutations10),
                WindowName("permutations", "summary", Permutations10), 1.5);
+    PrintRatio(timings, "Permutations, N = 7, R = 5, all results: screen reader listening / none",
+               WindowName("permutations", "all_results_listening", Permutations7),
+               WindowName("permutations", "all_results", Permutations7), 1.2);
     PrintRatio(timings, "Permutations (Test Combo Unit), summary only, N = R = 10: window / bare",
                WindowName("engine_permutations", "summary", Permutations10),
                BareName("engine", Permutations10), 1.10);
@@ -191,6 +207,9 @@ int main(int argc, char *argv[])
 
     RegisterWindowRun("permutations", &TForm1::ComputePBtnClick, "summary", SummaryOnly, Permutations10);
     RegisterWindowRun("permutations", &TForm1::ComputePBtnClick, "all_results", AllResults, Permutations10);
+    RegisterWindowRun("permutations", &TForm1::ComputePBtnClick, "all_results", AllResults, Permutations7);
+    RegisterWindowRun("permutations", &TForm1::ComputePBtnClick, "all_results_listening", AllResults,
+                      Permutations7, TListener::Listening);
     RegisterWindowRun("engine_permutations", &TForm1::TestComboPermutesBtnClick, "summary", SummaryOnly,
                       Permutations10);
     RegisterWindowRun("engine_combinations", &TForm1::TestComboCombosBtnClick, "summary", SummaryOnly,
