@@ -3,6 +3,7 @@
 #include "SpinEdit.h"
 
 #include <QAccessibleWidget>
+#include <QFontMetrics>
 #include <QLineEdit>
 
 namespace {
