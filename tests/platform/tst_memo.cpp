@@ -1,3 +1,4 @@
+#include "AccessibilityListener.h"
 #include "Memo.h"
 
 #include <QLineEdit>
@@ -19,6 +20,7 @@ private slots:
     void wrappedLineCountsOnce();
     void scrollBarsFollowAppends();
     void tabLeavesTheMemo();
+    void notificationGroupHoldsOnlyTheMemosText();
 
 private:
     std::unique_ptr<QWidget> Window;
@@ -139,6 +141,35 @@ void TstMemo::tabLeavesTheMemo()
     QTest::keyClick(Memo, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), Next);
     QCOMPARE(Memo->toPlainText(), QString());
+}
+
+// Other controls go on being heard while a run lists, and the handler that
+// listened before the group listens after it.
+void TstMemo::notificationGroupHoldsOnlyTheMemosText()
+{
+    TAccessibilityListener listener;
+    Memo->AppendLine("1,2,3");
+    listener.Clear();
+    const std::initializer_list<QAccessible::Event> textEvents{
+        QAccessible::TextInserted, QAccessible::TextRemoved, QAccessible::TextUpdated,
+        QAccessible::TextCaretMoved};
+    {
+        TMemoNotificationGroup group(*Memo);
+        Memo->Clear();
+        Memo->AppendLine("1,2,4");
+        Memo->AppendLine("1,2,5");
+        Next->setText("7");
+        QCOMPARE(listener.About(Memo, textEvents).size(), 0);
+        QVERIFY(!listener.About(Next, textEvents).isEmpty());
+        group.End();
+        const auto told = listener.About(Memo, textEvents);
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told[0].Type, QAccessible::TextUpdated);
+        QCOMPARE(told[0].Text, "1,2,4\n1,2,5\n");
+    }
+    listener.Clear();
+    Memo->AppendLine("1,2,6");
+    QVERIFY(!listener.About(Memo, {QAccessible::TextInserted}).isEmpty());
 }
 
 QTEST_MAIN(TstMemo)
