@@ -208,9 +208,11 @@ void TstAccessibility::spinValue()
 {
     QFETCH(QString, text);
     QFETCH(QVariant, value);
-    Form->NCount->Edit()->setText(text);
-    QCOMPARE(InterfaceOf(Form->NCount->Edit())->valueInterface()->currentValue(), value);
-    QCOMPARE(InterfaceOf(Form->NCount->Edit())->text(QAccessible::Value), text);
+    for (QLineEdit *edit : {Form->NCount->Edit(), Form->RCount->Edit()}) {
+        edit->setText(text);
+        QCOMPARE(InterfaceOf(edit)->valueInterface()->currentValue(), value);
+        QCOMPARE(InterfaceOf(edit)->text(QAccessible::Value), text);
+    }
 }
 
 void TstAccessibility::spinBounds()
