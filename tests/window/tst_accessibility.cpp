@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QLineEdit>
 #include <QMetaEnum>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 
@@ -318,8 +319,8 @@ void TstAccessibility::listingIsOneNotification()
     Listener->Clear();
     TEventCountingCounter counter(*Listener);
     SetPerformanceCounter(&counter);
+    const auto restoreCounter = qScopeGuard([] { SetPerformanceCounter(nullptr); });
     Click(Button(button));
-    SetPerformanceCounter(nullptr);
 
     QList<QAccessible::Event> types;
     qsizetype raisedAt = -1;
