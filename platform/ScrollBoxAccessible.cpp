@@ -1,5 +1,6 @@
 #include "ScrollBoxAccessible.h"
 
+#include "AccessibleFactory.h"
 #include "ScrollBox.h"
 
 #include <QAccessibleWidget>
@@ -40,17 +41,9 @@ private:
     }
 };
 
-QAccessibleInterface *ScrollBoxFactory(const QString &className, QObject *object)
-{
-    auto *box = qobject_cast<TScrollBox *>(object);
-    if (className != QLatin1String("TScrollBox") || !box)
-        return nullptr;
-    return new TScrollBoxAccessible(box);
-}
-
 }  // namespace
 
 void InstallScrollBoxAccessibility()
 {
-    QAccessible::installFactory(ScrollBoxFactory);
+    QAccessible::installFactory(AccessibleInterfaceFor<TScrollBox, TScrollBoxAccessible>);
 }

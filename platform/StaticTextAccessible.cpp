@@ -1,5 +1,6 @@
 #include "StaticTextAccessible.h"
 
+#include "AccessibleFactory.h"
 #include "StaticText.h"
 
 #include <QAccessibleWidget>
@@ -42,17 +43,9 @@ private:
     TStaticText *Link() const { return static_cast<TStaticText *>(widget()); }
 };
 
-QAccessibleInterface *StaticTextFactory(const QString &className, QObject *object)
-{
-    auto *link = qobject_cast<TStaticText *>(object);
-    if (className != QLatin1String("TStaticText") || !link)
-        return nullptr;
-    return new TStaticTextAccessible(link);
-}
-
 }  // namespace
 
 void InstallStaticTextAccessibility()
 {
-    QAccessible::installFactory(StaticTextFactory);
+    QAccessible::installFactory(AccessibleInterfaceFor<TStaticText, TStaticTextAccessible>);
 }

@@ -181,7 +181,6 @@ if [ "$desktop" != bare ] && [ -n "$frame_expected" ]; then
     xdotool mousemove --window "$window" "$(device 138)" "$(device 275)" click 1
     box=$(timeout 10 xdotool search --sync --onlyvisible --name "^$box_title\$" | head -n1) \
         || fail "no message box appeared for a wrong count of display strings"
-    main_extents=$extents
     extents_of "$box"
     # Its frame's centre at the screen's centre, twice over to stay in integers.
     box_centred() {
@@ -196,7 +195,7 @@ if [ "$desktop" != bare ] && [ -n "$frame_expected" ]; then
     xdotool key Return
     box_closed() { ! xwininfo -id "$box" >/dev/null 2>&1 || ! xwininfo -id "$box" | grep -q IsViewable; }
     eventually box_closed || fail "Return did not close the message box"
-    extents=$main_extents
+    extents_of "$window"  # the main window's again, for the summary line
 fi
 
 sleep 0.5  # let the last paint land before the screenshot
