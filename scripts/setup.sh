@@ -4,6 +4,9 @@
 #   run   building and running the program (the default)
 #   test  that, and what the tests, fuzz targets and package check need
 #   docs  that, and what remaking the README's plot and icons needs
+# While another package manager holds apt's or dpkg's locks (as unattended
+# upgrades do right after boot), it waits, at most 10 minutes for the update
+# and 10 for the install, and says once for each lock who holds it.
 set -euo pipefail
 
 run_packages=(
@@ -40,5 +43,64 @@ done
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update
-"${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+wait_seconds=600
+
+# Who holds a POSIX lock, the kind apt and dpkg take, on the file: "process
+# PID (command line)". Fails when no process does.
+lock_holder() {
+  local major minor inode pid command
+  read -r major minor inode < <(stat -c '%Hd %Ld %i' "$1" 2>/dev/null) || return 1
+  pid=$(awk -v id="$(printf '%02x:%02x:%s' "$major" "$minor" "$inode")" \
+    '$2 == "POSIX" && $6 == id { print $5; exit }' /proc/locks)
+  [ -n "$pid" ] || return 1
+  command=$(tr '\0' ' ' 2>/dev/null </proc/"$pid"/cmdline) || true
+  echo "process $pid${command:+ (${command% })}"
+}
+
+# Returns once no other process holds any of the lock files, saying once for
+# each which one it waits for and who holds it; fails at the deadline.
+wait_for_locks() {
+  local deadline=$1 file holder
+  shift
+  for file; do
+    holder=$(lock_holder "$file") || continue
+    echo "setup: waiting up to $((deadline - SECONDS)) s for $file, held by $holder"
+    while lock_holder "$file" >/dev/null; do
+      if [ "$SECONDS" -ge "$deadline" ]; then
+        echo "setup: $file is still held by $(lock_holder "$file" || echo "another process"); giving up" >&2
+        return 1
+      fi
+      sleep 1
+    done
+  done
+}
+
+# Whether another process holds one of the lock files.
+any_held() {
+  local file
+  for file; do
+    lock_holder "$file" >/dev/null && return 0
+  done
+  return 1
+}
+
+# apt_get <lock file>... -- <apt-get argument>...
+# Runs apt-get once no other process holds one of the lock files, and again if
+# it failed while one did: apt waits for dpkg's locks itself (if told to), but
+# fails at once on the package lists' and the download cache's.
+apt_get() {
+  local locks=() deadline=$((SECONDS + wait_seconds))
+  while [ "$1" != -- ]; do
+    locks+=("$1")
+    shift
+  done
+  shift
+  until wait_for_locks "$deadline" "${locks[@]}" &&
+    "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=$((deadline > SECONDS ? deadline - SECONDS : 0)) "$@"; do
+    any_held "${locks[@]}" && [ "$SECONDS" -lt "$deadline" ] || return 1
+  done
+}
+
+apt_get /var/lib/apt/lists/lock -- update
+apt_get /var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/cache/apt/archives/lock -- \
+  install -y --no-install-recommends "${missing[@]}"
