@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Holds each lock that apt and dpkg take, one after another, while setup.sh
+# runs, and expects it to say once that it waits and for whom, to wait, and to
+# go on when the lock is freed. The locks are the machine's own, held as apt
+# takes them (fcntl; apt does not see flock's kind); apt is told to install and
+# upgrade nothing, so the installed packages stay as they are.
+# Usage: setup_waits.sh <setup.sh>
+set -euo pipefail
+setup=$1
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "SKIP: holding apt's locks needs root"
+    exit 77
+fi
+
+work=$(mktemp -d)
+out=$work/setup.out
+holders=()
+trap 'kill "${holders[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    echo "--- setup.sh said:" >&2
+    cat "$out" >&2
+    exit 1
+}
+
+# eventually <seconds> <command...>: true once the command is, within the time.
+eventually() {
+    local tries=$(($1 * 10))
+    shift
+    until "$@"; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 1
+        sleep 0.1
+    done
+}
+
+# This test in another build tree would take the locks that this one's setup.sh
+# is about to take: one at a time.
+exec 9>/tmp/combiperm-setup-waits.lock
+flock 9
+
+# setup.sh finds every package of its run set missing and hands them to apt,
+# which skips each: installed ones are not upgraded, missing ones not installed.
+mkdir "$work/bin"
+printf '#!/bin/sh\nexit 1\n' >"$work/bin/dpkg-query"
+chmod +x "$work/bin/dpkg-query"
+printf 'APT::Get::Upgrade "false";\nAPT::Get::Only-Upgrade "true";\n' >"$work/apt.conf"
+
+# Holds a lock until killed.
+cat >"$work/hold.py" <<'EOF'
+import fcntl, signal, sys
+lock = open(sys.argv[1], "a")
+fcntl.lockf(lock, fcntl.LOCK_EX)
+print("held", flush=True)
+signal.pause()
+EOF
+
+# In the order setup.sh needs them: the lists for the update, then dpkg's and
+# the download cache's for the install.
+locks=(/var/lib/apt/lists/lock /var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/cache/apt/archives/lock)
+for lock in "${locks[@]}"; do
+    python3 "$work/hold.py" "$lock" >"$work/held" &
+    holders+=($!)
+    # Another package manager may be at work: it finishes first.
+    eventually 120 grep -q held "$work/held" || fail "could not take $lock"
+    : >"$work/held"
+done
+
+start=$SECONDS
+PATH=$work/bin:$PATH APT_CONFIG=$work/apt.conf LC_ALL=C bash "$setup" run >"$out" 2>&1 &
+setup_pid=$!
+
+# Whether setup.sh has said the line matching the pattern, or has ended.
+said_or_ended() {
+    grep -q "^$1" "$out" || ! kill -0 "$setup_pid" 2>/dev/null
+}
+
+for i in "${!locks[@]}"; do
+    lock=${locks[i]}
+    said="setup: waiting up to [0-9]* s for $lock, held by process ${holders[i]} (.*python3 $work/hold.py $lock)$"
+    eventually 60 said_or_ended "$said" || fail "no word of waiting for $lock"
+    sleep 1
+    kill -0 "$setup_pid" 2>/dev/null || fail "setup.sh ended while $lock was held"
+    tail -n 1 "$out" | grep -q "^$said" || fail "setup.sh went on while $lock was held"
+    kill "${holders[i]}"
+    wait "${holders[i]}" 2>/dev/null || true
+    echo "PASS: waited for $lock: $(grep "^$said" "$out")"
+done
+
+status=0
+wait "$setup_pid" || status=$?
+[ "$status" -eq 0 ] || fail "setup.sh exited with $status once the locks were freed"
+for i in "${!locks[@]}"; do
+    count=$(grep -c "held by process ${holders[i]} " "$out" || true)
+    [ "$count" -eq 1 ] || fail "setup.sh said $count times that it waits for ${locks[i]}"
+done
+grep -q '^0 upgraded, 0 newly installed, 0 to remove' "$out" || fail "no install after the wait"
+echo "PASS: setup.sh said once for each lock that it waits, and installed after it, in $((SECONDS - start)) s"
