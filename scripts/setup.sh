@@ -53,7 +53,7 @@ lock_holder() {
   pid=$(awk -v id="$(printf '%02x:%02x:%s' "$major" "$minor" "$inode")" \
     '$2 == "POSIX" && $6 == id { print $5; exit }' /proc/locks)
   [ -n "$pid" ] || return 1
-  command=$(tr '\0' ' ' 2>/dev/null </proc/"$pid"/cmdline) || true
+  command=$(tr '\0\n' '  ' 2>/dev/null </proc/"$pid"/cmdline) || true
   echo "process $pid${command:+ (${command% })}"
 }
 
