@@ -21,7 +21,7 @@ trap 'kill "${holders[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
 fail() {
     echo "FAIL: $*" >&2
     echo "--- setup.sh said:" >&2
-    cat "$out" >&2
+    cat "$out" >&2 2>/dev/null || true
     exit 1
 }
 
@@ -64,7 +64,7 @@ for lock in "${locks[@]}"; do
     python3 "$work/hold.py" "$lock" >"$work/held" &
     holders+=($!)
     # Another package manager may be at work: it finishes first.
-    eventually 120 grep -q held "$work/held" || fail "could not take $lock"
+    eventually 60 grep -q held "$work/held" || fail "could not take $lock"
     : >"$work/held"
 done
 
