@@ -1,7 +1,7 @@
 #include "Application.h"
-#include "Centring.h"
-#include "DisplayCheck.h"
 #include "Form1.h"
+#include "windowing/Centring.h"
+#include "windowing/DisplayCheck.h"
 
 #include <QApplication>
 #include <QGuiApplication>

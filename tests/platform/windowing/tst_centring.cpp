@@ -1,4 +1,4 @@
-#include "Centring.h"
+#include "windowing/Centring.h"
 
 #include <QGuiApplication>
 #include <QScreen>
