@@ -10,7 +10,7 @@
 
 int main(int argc, char *argv[])
 {
-    ExitIfNoDisplay();
+    ChoosePlatformOrExit();
     TApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(COMBIPERM_APP_ID));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/combiperm.png")));

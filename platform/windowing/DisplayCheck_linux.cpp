@@ -145,7 +145,7 @@ QByteArray CompositorName()
 
 }  // namespace
 
-void ExitIfNoDisplay()
+void ChoosePlatformOrExit()
 {
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         return;
@@ -155,7 +155,9 @@ void ExitIfNoDisplay()
     case TDisplayOutcome::Wayland:
         qputenv("QT_QPA_PLATFORM", "wayland");
         return;
-    default:
+    case TDisplayOutcome::NoDisplay:
+    case TDisplayOutcome::CompositorDead:
+    case TDisplayOutcome::NoPlugin:
         ExitWithAdvice(outcome);
     }
 }
