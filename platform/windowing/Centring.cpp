@@ -5,7 +5,8 @@
 
 namespace {
 
-QPoint ToDevice(const ScreenArea &screen, QPoint logical)
+// A logical point on the screen in device pixels, scaled about its corner.
+QPoint PointToDevice(const ScreenArea &screen, QPoint logical)
 {
     const QPoint origin = screen.geometry.topLeft();
     return origin + (logical - origin) * screen.ratio;  // QPoint * qreal rounds
@@ -13,16 +14,16 @@ QPoint ToDevice(const ScreenArea &screen, QPoint logical)
 
 }  // namespace
 
-QSize ToDevice(QSize logical, qreal ratio)
+QSize SizeToDevice(QSize logical, qreal ratio)
 {
     return logical * ratio;  // QSize * qreal rounds each side
 }
 
 QRect CentredOuter(const ScreenArea &screen, QSize outer)
 {
-    const QRect device(screen.geometry.topLeft(), ToDevice(screen.geometry.size(), screen.ratio));
-    const QRect available(ToDevice(screen, screen.available.topLeft()),
-                          ToDevice(screen.available.size(), screen.ratio));
+    const QRect device(screen.geometry.topLeft(), SizeToDevice(screen.geometry.size(), screen.ratio));
+    const QRect available(PointToDevice(screen, screen.available.topLeft()),
+                          SizeToDevice(screen.available.size(), screen.ratio));
     const QSize size = outer.boundedTo(available.size());
     // Integer division truncates toward zero; shifting into the available area
     // then keeps every edge on the screen.
@@ -39,7 +40,7 @@ QRect ToLogical(const ScreenArea &screen, QRect device)
     // the size is taken from where it will put the corner.
     const QPoint origin = screen.geometry.topLeft();
     const QPoint corner = origin + (QPointF(device.topLeft() - origin) / screen.ratio).toPoint();
-    const QPoint deviceCorner = ToDevice(screen, corner);
+    const QPoint deviceCorner = PointToDevice(screen, corner);
     const QSize size(qRound((device.x() + device.width() - deviceCorner.x()) / screen.ratio),
                      qRound((device.y() + device.height() - deviceCorner.y()) / screen.ratio));
     return QRect(corner, size);

@@ -29,7 +29,7 @@ QRect CentredOuter(const ScreenArea &screen, QSize outer);
 QRect ToLogical(const ScreenArea &screen, QRect device);
 
 // A logical size in device pixels, each side rounded.
-QSize ToDevice(QSize logical, qreal ratio);
+QSize SizeToDevice(QSize logical, qreal ratio);
 
 // Shows a top-level window for the first time with its frame centred on the
 // primary screen, its size as it stands (logical) being the outer size, frame

@@ -51,7 +51,8 @@ void ShowCentred(QWidget &window)
     const QSize outer = window.size();
     const auto clientFor = [&window, outer](QMargins frame) {
         const ScreenArea screen = PrimaryScreenArea(*window.windowHandle());
-        return ToLogical(screen, CentredOuter(screen, ToDevice(outer, screen.ratio)).marginsRemoved(frame));
+        return ToLogical(screen,
+                         CentredOuter(screen, SizeToDevice(outer, screen.ratio)).marginsRemoved(frame));
     };
 
     window.winId();  // created, not yet shown
@@ -72,7 +73,7 @@ void CentreFrame(QWidget &window)
     const QSize client = window.size();
     PlaceByFrame(window, [&window, client](QMargins frame) {
         const ScreenArea screen = PrimaryScreenArea(*window.windowHandle());
-        const QRect outer = CentredOuter(screen, ToDevice(client, screen.ratio).grownBy(frame));
+        const QRect outer = CentredOuter(screen, SizeToDevice(client, screen.ratio).grownBy(frame));
         return ToLogical(screen, outer.marginsRemoved(frame));
     });
 }

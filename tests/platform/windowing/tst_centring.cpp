@@ -21,7 +21,7 @@ QRect TheToolkitsDeviceRect(const ScreenArea &screen, QRect logical)
 {
     const QPoint origin = screen.geometry.topLeft();
     return QRect(origin + (logical.topLeft() - origin) * screen.ratio,
-                 ToDevice(logical.size(), screen.ratio));
+                 SizeToDevice(logical.size(), screen.ratio));
 }
 
 bool WithinOnePixel(QRect actual, QRect expected)
@@ -101,7 +101,7 @@ void TstCentring::centredOuter()
     const ScreenArea area{screen, available, ratio};
 
     const QRect client =
-        ToLogical(area, CentredOuter(area, ToDevice(QSize(800, 600), ratio)).marginsRemoved(frame));
+        ToLogical(area, CentredOuter(area, SizeToDevice(QSize(800, 600), ratio)).marginsRemoved(frame));
 
     const QRect placed = TheToolkitsDeviceRect(area, client).marginsAdded(frame);
     if (ratio == 1)
