@@ -129,8 +129,8 @@ QByteArray CompositorName()
         found << "a Wayland compositor answers at " + compositor
                 + ", but the toolkit's Wayland plugin is missing";
         advice << "install qt6-wayland";
-    } else if (outcome == TDisplayOutcome::CompositorDead
-               || !x) {  // with no X, the compositor is all there is
+    } else if (outcome == TDisplayOutcome::CompositorDead || !x) {
+        // Where there is no X to name, the compositor is all there is to say.
         found << "no Wayland compositor answers at " + compositor;
         advice << "set WAYLAND_DISPLAY to a running compositor's socket";
     }
