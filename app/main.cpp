@@ -1,7 +1,7 @@
 #include "Application.h"
-#include "Centring.h"
-#include "DisplayCheck.h"
 #include "Form1.h"
+#include "windowing/Centring.h"
+#include "windowing/DisplayCheck.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -10,7 +10,7 @@
 
 int main(int argc, char *argv[])
 {
-    ExitIfNoDisplay();
+    ChoosePlatformOrExit();
     TApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(COMBIPERM_APP_ID));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/combiperm.png")));

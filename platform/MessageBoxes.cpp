@@ -1,9 +1,9 @@
 #include "MessageBoxes.h"
 
 #include "AppTitle.h"
-#include "Centring.h"
 #include "Form.h"
 #include "LineBreaks.h"
+#include "windowing/Centring.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -29,7 +29,7 @@ QRect CentredOuter(const ScreenArea &screen, QSize outer);
 QRect ToLogical(const ScreenArea &screen, QRect device);
 
 // A logical size in device pixels, each side rounded.
-QSize ToDevice(QSize logical, qreal ratio);
+QSize SizeToDevice(QSize logical, qreal ratio);
 
 // Shows a top-level window for the first time with its frame centred on the
 // primary screen, its size as it stands (logical) being the outer size, frame
@@ -37,6 +37,7 @@ QSize ToDevice(QSize logical, qreal ratio);
 // - X11: the frame is the window manager's _NET_FRAME_EXTENTS, asked for
 //   before the window appears; where the manager cannot tell it then, the
 //   window shows with the toolkit's guess and is corrected once it is known.
+//   A build without the X11 parts goes by the toolkit's guess alone.
 // - Wayland cannot place windows: only the size holds. Where the toolkit draws
 //   the decoration, the decoration is inside the outer size; where the
 //   compositor draws it, the client gets the whole size, since the client is

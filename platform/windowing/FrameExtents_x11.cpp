@@ -11,10 +11,6 @@
 #include <thread>
 #include <xcb/xcb.h>
 
-#if !QT_CONFIG(xcb)
-#error "the frame extents need a toolkit built with xcb"
-#endif
-
 namespace {
 
 // xcb hands out replies allocated with malloc.

@@ -1,4 +1,4 @@
-#include "DisplayDecision.h"
+#include "windowing/DisplayDecision.h"
 
 #include <QTest>
 

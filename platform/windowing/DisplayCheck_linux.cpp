@@ -1,6 +1,7 @@
 #include "DisplayCheck.h"
 
 #include "DisplayDecision.h"
+#include "XServerProbe.h"
 
 #include <QByteArrayList>
 #include <QDir>
@@ -13,18 +14,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
-
-#if COMBIPERM_X11
-#include <QtGui/qtguiglobal.h>
-#if !QT_CONFIG(xcb)
-#error "COMBIPERM_X11 needs a toolkit built with xcb"
-#endif
-#include <xcb/xcb.h>
-#endif
 
 namespace {
 
@@ -114,22 +108,6 @@ TWaylandFacts FindWayland()
     return {triedFirst, FindCompositor(), WaylandPluginThere()};
 }
 
-#if COMBIPERM_X11
-bool XServerThere()
-{
-    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
-    const bool reachable = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);  // also frees a connection in error
-    return reachable;
-}
-#else
-// A build without X11 looks for Wayland only.
-bool XServerThere()
-{
-    return false;
-}
-#endif
-
 // How the compositor was named, for the advice.
 QByteArray CompositorName()
 {
@@ -146,20 +124,20 @@ QByteArray CompositorName()
     QByteArrayList found;
     QByteArrayList advice;
     const QByteArray compositor = CompositorName();
+    const std::optional<TXServerAdvice> x = XServerAdvice();
     if (outcome == TDisplayOutcome::NoPlugin) {
         found << "a Wayland compositor answers at " + compositor
                 + ", but the toolkit's Wayland plugin is missing";
         advice << "install qt6-wayland";
-    } else if (outcome == TDisplayOutcome::CompositorDead || !COMBIPERM_X11) {
+    } else if (outcome == TDisplayOutcome::CompositorDead || !x) {
+        // Where there is no X to name, the compositor is all there is to say.
         found << "no Wayland compositor answers at " + compositor;
         advice << "set WAYLAND_DISPLAY to a running compositor's socket";
     }
-#if COMBIPERM_X11
-    const QByteArray display = qgetenv("DISPLAY");
-    found << (display.isEmpty() ? QByteArray("DISPLAY is not set") : "DISPLAY=" + display);
-    advice << "set DISPLAY to a running X server"
-           << "run the program under xvfb-run";
-#endif
+    if (x) {
+        found << x->Found;
+        advice << x->Help;
+    }
     std::fprintf(stderr, "No display could be opened (%s): %s.\n", found.join("; ").constData(),
                  advice.join(", or ").constData());
     std::exit(2);
@@ -167,7 +145,7 @@ QByteArray CompositorName()
 
 }  // namespace
 
-void ExitIfNoDisplay()
+void ChoosePlatformOrExit()
 {
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         return;
@@ -177,7 +155,9 @@ void ExitIfNoDisplay()
     case TDisplayOutcome::Wayland:
         qputenv("QT_QPA_PLATFORM", "wayland");
         return;
-    default:
+    case TDisplayOutcome::NoDisplay:
+    case TDisplayOutcome::CompositorDead:
+    case TDisplayOutcome::NoPlugin:
         ExitWithAdvice(outcome);
     }
 }

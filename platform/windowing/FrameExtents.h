@@ -9,7 +9,8 @@ class QWindow;
 
 // The frame that an X11 window manager draws around a top-level window, as the
 // manager reports it in the window's _NET_FRAME_EXTENTS: in device pixels,
-// whatever the toolkit's scale. Off X11 both operations do nothing.
+// whatever the toolkit's scale. Off X11, and in a build without the X11
+// parts, both operations do nothing.
 
 // Asks the window manager for the extents of a created, not yet mapped window
 // and waits at most `timeout` for them. Empty off X11, when the manager does

@@ -1,0 +1,11 @@
+#include "XServerProbe.h"
+
+bool XServerThere()
+{
+    return false;
+}
+
+std::optional<TXServerAdvice> XServerAdvice()
+{
+    return std::nullopt;
+}
