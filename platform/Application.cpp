@@ -1,17 +1,6 @@
 #include "Application.h"
 
-#include "MessageBoxes.h"
-
-void ShowHandledException()
-{
-    try {
-        throw;
-    } catch (const std::exception &error) {
-        ShowErrorBox(QString::fromUtf8(error.what()));
-    } catch (...) {
-        ShowErrorBox(QStringLiteral("Unknown error"));
-    }
-}
+#include "EventDispatch.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "SpinEdit.h"
 
-#include "Application.h"
 #include "Beep.h"
 #include "Blank.h"
+#include "EventDispatch.h"
 #include "SpinEditAccessible.h"
 
 #include <QApplication>

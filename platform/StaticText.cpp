@@ -1,6 +1,6 @@
 #include "StaticText.h"
 
-#include "Application.h"
+#include "EventDispatch.h"
 #include "StaticTextAccessible.h"
 
 #include <QEvent>
