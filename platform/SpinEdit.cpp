@@ -5,6 +5,7 @@
 #include "EventDispatch.h"
 #include "SpinEditAccessible.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
@@ -128,7 +129,7 @@ TSpinEdit::TSpinEdit(QWidget *parent) : QWidget(parent)
     setFocusProxy(LineEdit);
     LineEdit->installEventFilter(this);
     connect(LineEdit, &QLineEdit::textChanged, this, [this] {
-        NotifyValueChanged(*this);
+        TellValueChanged();
         DispatchEvent([this] { emit OnChange(this); });
     });
     SetUpStepButton(*Up, Qt::UpArrow, Increment, QStringLiteral("Up"));
@@ -175,6 +176,22 @@ void TSpinEdit::setEditName(const QString &name)
 QString TSpinEdit::Text() const
 {
     return LineEdit->text();
+}
+
+QVariant TSpinEdit::AccessibleValue() const
+{
+    const std::optional<std::int32_t> value = ParseSpinText(LineEdit->text());
+    return value ? QVariant(*value) : QVariant();
+}
+
+// Told about the edit: it takes the control's focus, so assistive technology
+// reads it as the spin button.
+void TSpinEdit::TellValueChanged() const
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleValueChangeEvent event(LineEdit, AccessibleValue());
+    QAccessible::updateAccessibility(&event);
 }
 
 std::int32_t TSpinEdit::Clamped(std::int32_t value) const

@@ -47,7 +47,7 @@ public:
 
     // Value: rule 2 when the text is a number; writing goes through the
     // spin edit's clamping write. Equal bounds mean no bounds.
-    QVariant currentValue() const override { return AccessibleValue(Spin()); }
+    QVariant currentValue() const override { return Spin().AccessibleValue(); }
     void setCurrentValue(const QVariant &value) override
     {
         bool isNumber = false;
@@ -150,18 +150,4 @@ QAccessibleInterface *SpinEditFactory(const QString &className, QObject *object)
 void InstallSpinEditAccessibility()
 {
     QAccessible::installFactory(SpinEditFactory);
-}
-
-QVariant AccessibleValue(const TSpinEdit &spin)
-{
-    const std::optional<std::int32_t> value = ParseSpinText(spin.Text());
-    return value ? QVariant(*value) : QVariant();
-}
-
-void NotifyValueChanged(const TSpinEdit &spin)
-{
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleValueChangeEvent event(spin.Edit(), AccessibleValue(spin));
-    QAccessible::updateAccessibility(&event);
 }
