@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "EventDispatch.h"
+#include "accessible/AccessibleInterfaces.h"
 
 namespace {
 
@@ -16,7 +17,10 @@ int &BeforeTheToolkit(int &argc)
 
 }  // namespace
 
-TApplication::TApplication(int &argc, char **argv) : QApplication(BeforeTheToolkit(argc), argv) {}
+TApplication::TApplication(int &argc, char **argv) : QApplication(BeforeTheToolkit(argc), argv)
+{
+    InstallAccessibleInterfaces();
+}
 
 bool TApplication::notify(QObject *receiver, QEvent *event)
 {

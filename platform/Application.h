@@ -13,7 +13,8 @@ public:
 // DispatchEvent does not run is caught where the event was dispatched and
 // shown in the error box; the program goes on. Everything is measured at 96
 // logical DPI, as the form was designed, whatever the screen's logical DPI;
-// high-DPI scaling still applies.
+// high-DPI scaling still applies. What assistive technology reads of the
+// controls is installed before any widget exists.
 class TApplication : public QApplication {
 public:
     TApplication(int &argc, char **argv);

@@ -1,13 +1,10 @@
 #include "ScrollBox.h"
 
-#include "ScrollBoxAccessible.h"
-
 #include <QApplication>
 #include <QKeyEvent>
 
 TScrollBox::TScrollBox(QWidget *parent) : QScrollArea(parent), FootStrip(new QWidget(this))
 {
-    InstallScrollBoxAccessibility();
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { BringIntoView(now); });
 }
 

@@ -3,7 +3,6 @@
 #include "Beep.h"
 #include "Blank.h"
 #include "EventDispatch.h"
-#include "SpinEditAccessible.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -116,9 +115,6 @@ std::optional<std::int32_t> ParseSpinText(QStringView text)
 
 TSpinEdit::TSpinEdit(QWidget *parent) : QWidget(parent)
 {
-    // Before the edit exists: the toolkit looks up an object's accessible
-    // interface at its first change, even with no screen reader listening.
-    InstallSpinEditAccessibility();
     LineEdit = new QLineEdit(QStringLiteral("0"), this);
     Up = new QToolButton(this);
     Down = new QToolButton(this);

@@ -43,7 +43,7 @@ private:
 
 }  // namespace
 
-void InstallScrollBoxAccessibility()
+QAccessibleInterface *ScrollBoxInterface(const QString &className, QObject *object)
 {
-    QAccessible::installFactory(AccessibleInterfaceFor<TScrollBox, TScrollBoxAccessible>);
+    return AccessibleInterfaceFor<TScrollBox, TScrollBoxAccessible>(className, object);
 }

@@ -135,19 +135,14 @@ private:
     bool Bounded() const { return Spin().MinValue() != Spin().MaxValue(); }
 };
 
+}  // namespace
+
 // The edit is asked for while the spin edit builds it, so it is known by
 // its parent rather than by the spin edit's pointer to it.
-QAccessibleInterface *SpinEditFactory(const QString &className, QObject *object)
+QAccessibleInterface *SpinEditInterface(const QString &className, QObject *object)
 {
     auto *edit = qobject_cast<QLineEdit *>(object);
     if (className != QLatin1String("QLineEdit") || !edit || !qobject_cast<TSpinEdit *>(edit->parent()))
         return nullptr;
     return new TSpinTextAccessible(edit);
-}
-
-}  // namespace
-
-void InstallSpinEditAccessibility()
-{
-    QAccessible::installFactory(SpinEditFactory);
 }
