@@ -1,6 +1,6 @@
 // The spin edit as a screen reader finds it: its edit a spin button whose
 // value is the text as the spin edit reads it, within the control's bounds,
-// and a value change told for every change of the text.
+// and a value change told for every change of the text, and only then.
 
 #include "AccessibilityListener.h"
 #include "SpinEdit.h"
@@ -107,38 +107,40 @@ void TstSpinEditAccessible::bounds()
 
 void TstSpinEditAccessible::valueChangeOnEveryTextChange_data()
 {
+    QTest::addColumn<int>("start");
     QTest::addColumn<TAction>("action");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QVariantList>("told");  // the values of the edit's value-change events
-    const auto row = [](const char *name, TAction action, const QString &text, const QVariantList &told) {
-        QTest::newRow(name) << action << text << told;
+    const auto row = [](const char *name, int start, TAction action, const QString &text,
+                        const QVariantList &told) {
+        QTest::newRow(name) << start << action << text << told;
     };
-    row("Up steps 6 to 7", [](TSpinEdit &spin) { QTest::keyClick(spin.Edit(), Qt::Key_Up); }, "7", {7});
-    row("Down steps 6 to 5", [](TSpinEdit &spin) { QTest::keyClick(spin.Edit(), Qt::Key_Down); }, "5", {5});
-    row("the up button steps 6 to 7",
+    row("Up steps 6 to 7", 6, [](TSpinEdit &spin) { QTest::keyClick(spin.Edit(), Qt::Key_Up); }, "7", {7});
+    row("Down steps 6 to 5", 6, [](TSpinEdit &spin) { QTest::keyClick(spin.Edit(), Qt::Key_Down); }, "5",
+        {5});
+    row("the up button steps 6 to 7", 6,
         [](TSpinEdit &spin) { QTest::mouseClick(spin.UpButton(), Qt::LeftButton); }, "7", {7});
-    row("Up at 10 changes nothing and tells nothing",
-        [](TSpinEdit &spin) {
-            spin.setValue(10);
-            QTest::keyClick(spin.Edit(), Qt::Key_Up);
-        },
-        "10", {10});
-    row("typing a digit tells each text",
+    row("Up at 10 changes nothing and tells nothing", 10,
+        [](TSpinEdit &spin) { QTest::keyClick(spin.Edit(), Qt::Key_Up); }, "10", {});
+    row("typing a digit tells each text", 6,
         [](TSpinEdit &spin) {
             spin.Edit()->end(false);
             QTest::keyClick(spin.Edit(), Qt::Key_Backspace);
             QTest::keyClick(spin.Edit(), Qt::Key_9);
         },
         "9", {QVariant(), 9});
-    row("a write through the interface is clamped",
+    row("a write through the interface is clamped", 6,
         [](TSpinEdit &spin) { InterfaceOf(spin.Edit())->valueInterface()->setCurrentValue(99); }, "10", {10});
 }
 
 void TstSpinEditAccessible::valueChangeOnEveryTextChange()
 {
+    QFETCH(int, start);
     QFETCH(TAction, action);
     QFETCH(QString, text);
     QFETCH(QVariantList, told);
+    Spin->setValue(start);
+    Listener->Clear();
     action(*Spin);
     QCOMPARE(Spin->Text(), text);
     QVariantList values;
