@@ -45,8 +45,10 @@ public:
         return kind == QAccessible::Value ? Edit()->text() : QAccessibleWidget::text(kind);
     }
 
-    // Value: rule 2 when the text is a number; writing goes through the
-    // spin edit's clamping write. Equal bounds mean no bounds.
+    // Value: the text read as a signed 32-bit number, as the spin edit reads
+    // it and never clamped, or none when the text is no such number;
+    // writing goes through the spin edit's clamping write. Equal bounds mean
+    // no bounds.
     QVariant currentValue() const override { return Spin().AccessibleValue(); }
     void setCurrentValue(const QVariant &value) override
     {
