@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <stdexcept>
 
-// The error an out-of-range size raises, as the original platform's range check.
+// The error a size outside its range raises; the error box shows its message.
 class ERangeError : public std::runtime_error {
 public:
     ERangeError() : std::runtime_error("Range check error") {}
