@@ -1,17 +1,7 @@
 #include "Application.h"
 
-#include "MessageBoxes.h"
-
-void ShowHandledException()
-{
-    try {
-        throw;
-    } catch (const std::exception &error) {
-        ShowErrorBox(QString::fromUtf8(error.what()));
-    } catch (...) {
-        ShowErrorBox(QStringLiteral("Unknown error"));
-    }
-}
+#include "EventDispatch.h"
+#include "accessible/AccessibleInterfaces.h"
 
 namespace {
 
@@ -27,7 +17,10 @@ int &BeforeTheToolkit(int &argc)
 
 }  // namespace
 
-TApplication::TApplication(int &argc, char **argv) : QApplication(BeforeTheToolkit(argc), argv) {}
+TApplication::TApplication(int &argc, char **argv) : QApplication(BeforeTheToolkit(argc), argv)
+{
+    InstallAccessibleInterfaces();
+}
 
 bool TApplication::notify(QObject *receiver, QEvent *event)
 {

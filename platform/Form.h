@@ -2,9 +2,9 @@
 
 #include <QWidget>
 
-// Base of a window loaded from a stored form description. Its fonts name the
-// original design's face, which this platform shows in a stand-in face of
-// like text widths.
+// Base of a window loaded from a stored form description. Its fonts name a
+// face that is not installed here; they are shown in a stand-in face of like
+// text widths.
 class TForm : public QWidget {
     Q_OBJECT
     // The stored font height: negative is the characters' height in pixels.

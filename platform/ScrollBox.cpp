@@ -1,13 +1,10 @@
 #include "ScrollBox.h"
 
-#include "ScrollBoxAccessible.h"
-
 #include <QApplication>
 #include <QKeyEvent>
 
-TScrollBox::TScrollBox(QWidget *parent) : QScrollArea(parent), FootStrip(new QWidget(this))
+TScrollBox::TScrollBox(QWidget *parent) : QScrollArea(parent), FootStripWidget(new QWidget(this))
 {
-    InstallScrollBoxAccessibility();
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { BringIntoView(now); });
 }
 
@@ -17,7 +14,7 @@ void TScrollBox::AddControl(QWidget *control)
         setWidget(control);
         return;
     }
-    control->setParent(FootStrip);
+    control->setParent(FootStripWidget);
     setViewportMargins(0, 0, 0, control->height());
     PlaceFootStrip();
 }
@@ -38,7 +35,7 @@ void TScrollBox::resizeEvent(QResizeEvent *event)
 void TScrollBox::PlaceFootStrip()
 {
     const QRect shown = viewport()->geometry();
-    FootStrip->setGeometry(shown.left(), shown.bottom() + 1, shown.width(), viewportMargins().bottom());
+    FootStripWidget->setGeometry(shown.left(), shown.bottom() + 1, shown.width(), viewportMargins().bottom());
 }
 
 void TScrollBox::BringIntoView(QWidget *focused)

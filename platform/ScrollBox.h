@@ -20,7 +20,7 @@ public:
     // content, then the control along the bottom edge, which keeps its height.
     void AddControl(QWidget *control);
     // The strip that holds the control along the bottom edge.
-    QWidget *FootStripArea() const { return FootStrip; }
+    QWidget *FootStrip() const { return FootStripWidget; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -30,5 +30,5 @@ protected:
 private:
     void PlaceFootStrip();
     void BringIntoView(QWidget *focused);
-    QWidget *FootStrip;
+    QWidget *FootStripWidget;
 };

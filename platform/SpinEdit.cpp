@@ -1,10 +1,10 @@
 #include "SpinEdit.h"
 
-#include "Application.h"
 #include "Beep.h"
 #include "Blank.h"
-#include "SpinEditAccessible.h"
+#include "EventDispatch.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
@@ -115,9 +115,6 @@ std::optional<std::int32_t> ParseSpinText(QStringView text)
 
 TSpinEdit::TSpinEdit(QWidget *parent) : QWidget(parent)
 {
-    // Before the edit exists: the toolkit looks up an object's accessible
-    // interface at its first change, even with no screen reader listening.
-    InstallSpinEditAccessibility();
     LineEdit = new QLineEdit(QStringLiteral("0"), this);
     Up = new QToolButton(this);
     Down = new QToolButton(this);
@@ -128,7 +125,7 @@ TSpinEdit::TSpinEdit(QWidget *parent) : QWidget(parent)
     setFocusProxy(LineEdit);
     LineEdit->installEventFilter(this);
     connect(LineEdit, &QLineEdit::textChanged, this, [this] {
-        NotifyValueChanged(*this);
+        TellValueChanged();
         DispatchEvent([this] { emit OnChange(this); });
     });
     SetUpStepButton(*Up, Qt::UpArrow, Increment, QStringLiteral("Up"));
@@ -175,6 +172,22 @@ void TSpinEdit::setEditName(const QString &name)
 QString TSpinEdit::Text() const
 {
     return LineEdit->text();
+}
+
+QVariant TSpinEdit::AccessibleValue() const
+{
+    const std::optional<std::int32_t> value = ParseSpinText(LineEdit->text());
+    return value ? QVariant(*value) : QVariant();
+}
+
+// Told about the edit: it takes the control's focus, so assistive technology
+// reads it as the spin button.
+void TSpinEdit::TellValueChanged() const
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleValueChangeEvent event(LineEdit, AccessibleValue());
+    QAccessible::updateAccessibility(&event);
 }
 
 std::int32_t TSpinEdit::Clamped(std::int32_t value) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QVariant>
 #include <QWidget>
 #include <cstdint>
 #include <optional>
@@ -43,6 +44,11 @@ public:
     void setEditName(const QString &name);
 
     QString Text() const;
+    // The value as assistive technology reads it, and as the control's
+    // value-change events tell it: the text as ParseSpinText reads it, or
+    // nothing when it is no number, so that an empty box is not spoken as
+    // MinValue.
+    QVariant AccessibleValue() const;
     QLineEdit *Edit() const { return LineEdit; }
     QToolButton *UpButton() const { return Up; }
     QToolButton *DownButton() const { return Down; }
@@ -62,6 +68,8 @@ private:
     void StepBy(std::int32_t step);
     void EnterFromButton();
     void WriteBackOnLeaving(const QFocusEvent &event);
+    // For every change of the text, while assistive technology listens.
+    void TellValueChanged() const;
 
     QLineEdit *LineEdit = nullptr;
     QToolButton *Up = nullptr;

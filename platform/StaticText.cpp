@@ -1,14 +1,12 @@
 #include "StaticText.h"
 
-#include "Application.h"
-#include "StaticTextAccessible.h"
+#include "EventDispatch.h"
 
 #include <QEvent>
 #include <QMouseEvent>
 
 TStaticText::TStaticText(QWidget *parent) : QLabel(parent)
 {
-    InstallStaticTextAccessibility();
     setFocusPolicy(Qt::NoFocus);
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignCenter);

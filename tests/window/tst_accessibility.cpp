@@ -16,19 +16,6 @@
 
 namespace {
 
-// One part of the window that a screen reader meets: a control, or the
-// part of it that takes the focus.
-struct TPart {
-    const char *Name;
-    QObject *(*Of)(const TForm1 &form);
-};
-// clang-format off
-#define PART(expression)                                                                                     \
-    (TPart{#expression, [](const TForm1 &form) -> QObject * { return form.expression; }})
-// clang-format on
-
-using TAction = void (*)(TForm1 &form);
-
 QString RoleName(QAccessible::Role role)
 {
     return QMetaEnum::fromType<QAccessible::Role>().valueToKey(role);
@@ -91,11 +78,6 @@ private slots:
     void linkIsDescribedByItsAddress();
     void linkPressOpensTheAddressOnce();
 
-    void spinValue_data();
-    void spinValue();
-    void spinBounds();
-    void valueChangeOnEveryTextChange_data();
-    void valueChangeOnEveryTextChange();
     void instructionFollowsN();
 
     void listingIsOneNotification_data();
@@ -123,45 +105,45 @@ void TstAccessibility::cleanup()
 
 void TstAccessibility::everyControlHasRoleAndName_data()
 {
-    QTest::addColumn<TPart>("part");
+    QTest::addColumn<TFormControl>("control");
     QTest::addColumn<QAccessible::Role>("role");
     QTest::addColumn<QString>("name");
-    const auto row = [](TPart part, QAccessible::Role role, const QString &name) {
-        QTest::addRow("%s is %s \"%s\"", part.Name, qPrintable(RoleName(role)), qPrintable(name))
-            << part << role << name;
+    const auto row = [](TFormControl control, QAccessible::Role role, const QString &name) {
+        QTest::addRow("%s is %s \"%s\"", control.Name, qPrintable(RoleName(role)), qPrintable(name))
+            << control << role << name;
     };
-    row(PART(Label2), QAccessible::StaticText, "things taken");
-    row(PART(Label3), QAccessible::StaticText, "at a time");
-    row(PART(NLbl), QAccessible::StaticText, "6");
-    row(PART(Label1), QAccessible::StaticText,
+    row(FORM_CONTROL(Label2), QAccessible::StaticText, "things taken");
+    row(FORM_CONTROL(Label3), QAccessible::StaticText, "at a time");
+    row(FORM_CONTROL(NLbl), QAccessible::StaticText, "6");
+    row(FORM_CONTROL(Label1), QAccessible::StaticText,
         "To display characters or strings instead of numbers, ernter ");
-    row(PART(Label4), QAccessible::StaticText, " of them below separated by commas.");
-    row(PART(Label5), QAccessible::StaticText, "then click a button.");
-    row(PART(CountLbl), QAccessible::StaticText, "");
-    row(PART(ComputeCBtn), QAccessible::Button, "Combinations");
-    row(PART(ComputePBtn), QAccessible::Button, "Permutations");
-    row(PART(TestComboPermutesBtn), QAccessible::Button, "Permutations (Test Combo Unit)");
-    row(PART(TestComboCombosBtn), QAccessible::Button, "Combinations (Test Combo Unit)");
-    row(PART(DisplayGrp), QAccessible::Grouping, "Display");
-    row(PART(TranslateStrings), QAccessible::EditableText, "Display strings");
-    row(PART(Memo1), QAccessible::EditableText, "Results");
-    row(PART(NCount->Edit()), QAccessible::SpinBox, "N things taken");
-    row(PART(NCount->UpButton()), QAccessible::Button, "Up");
-    row(PART(NCount->DownButton()), QAccessible::Button, "Down");
-    row(PART(RCount->Edit()), QAccessible::SpinBox, "R at a time");
-    row(PART(RCount->UpButton()), QAccessible::Button, "Up");
-    row(PART(RCount->DownButton()), QAccessible::Button, "Down");
-    row(PART(StaticText1), QAccessible::Link,
+    row(FORM_CONTROL(Label4), QAccessible::StaticText, " of them below separated by commas.");
+    row(FORM_CONTROL(Label5), QAccessible::StaticText, "then click a button.");
+    row(FORM_CONTROL(CountLbl), QAccessible::StaticText, "");
+    row(FORM_CONTROL(ComputeCBtn), QAccessible::Button, "Combinations");
+    row(FORM_CONTROL(ComputePBtn), QAccessible::Button, "Permutations");
+    row(FORM_CONTROL(TestComboPermutesBtn), QAccessible::Button, "Permutations (Test Combo Unit)");
+    row(FORM_CONTROL(TestComboCombosBtn), QAccessible::Button, "Combinations (Test Combo Unit)");
+    row(FORM_CONTROL(DisplayGrp), QAccessible::Grouping, "Display");
+    row(FORM_CONTROL(TranslateStrings), QAccessible::EditableText, "Display strings");
+    row(FORM_CONTROL(Memo1), QAccessible::EditableText, "Results");
+    row(FORM_CONTROL(NCount->Edit()), QAccessible::SpinBox, "N things taken");
+    row(FORM_CONTROL(NCount->UpButton()), QAccessible::Button, "Up");
+    row(FORM_CONTROL(NCount->DownButton()), QAccessible::Button, "Down");
+    row(FORM_CONTROL(RCount->Edit()), QAccessible::SpinBox, "R at a time");
+    row(FORM_CONTROL(RCount->UpButton()), QAccessible::Button, "Up");
+    row(FORM_CONTROL(RCount->DownButton()), QAccessible::Button, "Down");
+    row(FORM_CONTROL(StaticText1), QAccessible::Link,
         "CombiPerm, a program of the CombiPerm project: combiperm.example.org");
 }
 
 void TstAccessibility::everyControlHasRoleAndName()
 {
-    QFETCH(TPart, part);
+    QFETCH(TFormControl, control);
     QFETCH(QAccessible::Role, role);
     QFETCH(QString, name);
     QStringList broken;
-    QObject *object = part.Of(*Form);
+    QObject *object = control.Of(*Form);
     QVERIFY(Reachable(InterfaceOf(Form.get()), broken).contains(object));
     QCOMPARE(RoleName(InterfaceOf(object)->role()), RoleName(role));
     QCOMPARE(InterfaceOf(object)->text(QAccessible::Name), name);
@@ -192,88 +174,6 @@ void TstAccessibility::linkPressOpensTheAddressOnce()
     InterfaceOf(Form->StaticText1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(catcher.Opened, QList<QUrl>{QUrl(Form->StaticText1->Address())});
     QCOMPARE(Form->CountLbl->Caption(), QString());
-}
-
-void TstAccessibility::spinValue_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QVariant>("value");
-    QTest::newRow("a number is its value") << "7" << QVariant(7);
-    QTest::newRow("out of range is not clamped") << "99" << QVariant(99);
-    QTest::newRow("hex is read as the spin edit reads it") << "$A" << QVariant(10);
-    QTest::newRow("empty has no value, not MinValue") << "" << QVariant();
-    QTest::newRow("a sign alone has no value") << "-" << QVariant();
-}
-
-void TstAccessibility::spinValue()
-{
-    QFETCH(QString, text);
-    QFETCH(QVariant, value);
-    for (QLineEdit *edit : {Form->NCount->Edit(), Form->RCount->Edit()}) {
-        edit->setText(text);
-        QCOMPARE(InterfaceOf(edit)->valueInterface()->currentValue(), value);
-        QCOMPARE(InterfaceOf(edit)->text(QAccessible::Value), text);
-    }
-}
-
-void TstAccessibility::spinBounds()
-{
-    QAccessibleValueInterface *n = InterfaceOf(Form->NCount->Edit())->valueInterface();
-    QCOMPARE(n->minimumValue(), QVariant(1));
-    QCOMPARE(n->maximumValue(), QVariant(10));
-    // With N at 1, R's bounds are both 1: no bound applies, none is told.
-    Form->NCount->setValue(1);
-    QAccessibleValueInterface *r = InterfaceOf(Form->RCount->Edit())->valueInterface();
-    QCOMPARE(r->minimumValue(), QVariant());
-    QCOMPARE(r->maximumValue(), QVariant());
-}
-
-void TstAccessibility::valueChangeOnEveryTextChange_data()
-{
-    QTest::addColumn<TAction>("action");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QVariantList>("told");  // the values of N's value-change events
-    const auto row = [](const char *name, TAction action, const QString &text, const QVariantList &told) {
-        QTest::newRow(name) << action << text << told;
-    };
-    row("Up steps 6 to 7", [](TForm1 &form) { QTest::keyClick(form.NCount->Edit(), Qt::Key_Up); }, "7", {7});
-    row("Down steps 6 to 5", [](TForm1 &form) { QTest::keyClick(form.NCount->Edit(), Qt::Key_Down); }, "5",
-        {5});
-    row("the up button steps 6 to 7",
-        [](TForm1 &form) { QTest::mouseClick(form.NCount->UpButton(), Qt::LeftButton); }, "7", {7});
-    row("Up at 10 changes nothing and tells nothing",
-        [](TForm1 &form) {
-            form.NCount->setValue(10);
-            QTest::keyClick(form.NCount->Edit(), Qt::Key_Up);
-        },
-        "10", {10});
-    row("typing a digit tells each text",
-        [](TForm1 &form) {
-            form.NCount->Edit()->end(false);
-            QTest::keyClick(form.NCount->Edit(), Qt::Key_Backspace);
-            QTest::keyClick(form.NCount->Edit(), Qt::Key_9);
-        },
-        "9", {QVariant(), 9});
-    row("a write through the interface is clamped",
-        [](TForm1 &form) {
-            QAccessible::queryAccessibleInterface(form.NCount->Edit())->valueInterface()->setCurrentValue(99);
-        },
-        "10", {10});
-}
-
-void TstAccessibility::valueChangeOnEveryTextChange()
-{
-    QFETCH(TAction, action);
-    QFETCH(QString, text);
-    QFETCH(QVariantList, told);
-    Form->NCount->Edit()->setFocus();
-    Listener->Clear();
-    action(*Form);
-    QCOMPARE(Form->NCount->Text(), text);
-    QVariantList values;
-    for (const auto &event : Listener->About(Form->NCount->Edit(), {QAccessible::ValueChanged}))
-        values.append(event.Value);
-    QCOMPARE(values, told);
 }
 
 void TstAccessibility::instructionFollowsN()

@@ -45,9 +45,11 @@ public:
         return kind == QAccessible::Value ? Edit()->text() : QAccessibleWidget::text(kind);
     }
 
-    // Value: rule 2 when the text is a number; writing goes through the
-    // spin edit's clamping write. Equal bounds mean no bounds.
-    QVariant currentValue() const override { return AccessibleValue(Spin()); }
+    // Value: the text read as a signed 32-bit number, as the spin edit reads
+    // it and never clamped, or none when the text is no such number;
+    // writing goes through the spin edit's clamping write. Equal bounds mean
+    // no bounds.
+    QVariant currentValue() const override { return Spin().AccessibleValue(); }
     void setCurrentValue(const QVariant &value) override
     {
         bool isNumber = false;
@@ -135,33 +137,14 @@ private:
     bool Bounded() const { return Spin().MinValue() != Spin().MaxValue(); }
 };
 
+}  // namespace
+
 // The edit is asked for while the spin edit builds it, so it is known by
 // its parent rather than by the spin edit's pointer to it.
-QAccessibleInterface *SpinEditFactory(const QString &className, QObject *object)
+QAccessibleInterface *SpinEditInterface(const QString &className, QObject *object)
 {
     auto *edit = qobject_cast<QLineEdit *>(object);
     if (className != QLatin1String("QLineEdit") || !edit || !qobject_cast<TSpinEdit *>(edit->parent()))
         return nullptr;
     return new TSpinTextAccessible(edit);
-}
-
-}  // namespace
-
-void InstallSpinEditAccessibility()
-{
-    QAccessible::installFactory(SpinEditFactory);
-}
-
-QVariant AccessibleValue(const TSpinEdit &spin)
-{
-    const std::optional<std::int32_t> value = ParseSpinText(spin.Text());
-    return value ? QVariant(*value) : QVariant();
-}
-
-void NotifyValueChanged(const TSpinEdit &spin)
-{
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleValueChangeEvent event(spin.Edit(), AccessibleValue(spin));
-    QAccessible::updateAccessibility(&event);
 }

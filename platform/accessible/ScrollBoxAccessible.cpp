@@ -30,7 +30,7 @@ private:
     QWidgetList Children() const
     {
         const auto *box = static_cast<TScrollBox *>(widget());
-        QWidgetList children{box->viewport(), box->FootStripArea()};
+        QWidgetList children{box->viewport(), box->FootStrip()};
         for (const QScrollBar *bar : {box->horizontalScrollBar(), box->verticalScrollBar()}) {
             if (bar->isVisible())
                 children.append(bar->parentWidget());
@@ -43,7 +43,7 @@ private:
 
 }  // namespace
 
-void InstallScrollBoxAccessibility()
+QAccessibleInterface *ScrollBoxInterface(const QString &className, QObject *object)
 {
-    QAccessible::installFactory(AccessibleInterfaceFor<TScrollBox, TScrollBoxAccessible>);
+    return AccessibleInterfaceFor<TScrollBox, TScrollBoxAccessible>(className, object);
 }

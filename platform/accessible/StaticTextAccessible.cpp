@@ -45,7 +45,7 @@ private:
 
 }  // namespace
 
-void InstallStaticTextAccessibility()
+QAccessibleInterface *StaticTextInterface(const QString &className, QObject *object)
 {
-    QAccessible::installFactory(AccessibleInterfaceFor<TStaticText, TStaticTextAccessible>);
+    return AccessibleInterfaceFor<TStaticText, TStaticTextAccessible>(className, object);
 }

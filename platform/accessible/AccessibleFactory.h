@@ -4,9 +4,10 @@
 #include <QLatin1String>
 #include <QString>
 
-// A factory for QAccessible::installFactory: an `Interface` on each `Control`.
-// The toolkit asks once per class up an object's inheritance, so matching the
-// class name leaves a subclass to its own interface.
+// An `Interface` on each `Control`, and null for any other object, in the
+// form of QAccessible::InterfaceFactory. The toolkit asks once per class up
+// an object's inheritance, so matching the class name leaves a subclass to
+// its own interface.
 template <class Control, class Interface>
 QAccessibleInterface *AccessibleInterfaceFor(const QString &className, QObject *object)
 {

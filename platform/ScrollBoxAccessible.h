@@ -1,6 +1,0 @@
-#pragma once
-
-// Makes the strip along a scroll box's bottom edge, and the link in it,
-// reachable by assistive technology: the toolkit's scroll area lists only
-// its viewport, scroll bars and corner.
-void InstallScrollBoxAccessibility();

@@ -1,0 +1,27 @@
+#include "AccessibleInterfaces.h"
+
+#include "ScrollBoxAccessible.h"
+#include "SpinEditAccessible.h"
+#include "StaticTextAccessible.h"
+
+#include <QAccessible>
+
+namespace {
+
+// Each answers only for its own control, so the order does not matter.
+QAccessibleInterface *ProgramInterface(const QString &className, QObject *object)
+{
+    for (const QAccessible::InterfaceFactory factory :
+         {ScrollBoxInterface, SpinEditInterface, StaticTextInterface}) {
+        if (QAccessibleInterface *found = factory(className, object))
+            return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibleInterfaces()
+{
+    QAccessible::installFactory(ProgramInterface);
+}

@@ -1,0 +1,153 @@
+// The spin edit as a screen reader finds it: its edit a spin button whose
+// value is the text as the spin edit reads it, within the control's bounds,
+// and a value change told for every change of the text, and only then.
+
+#include "AccessibilityListener.h"
+#include "SpinEdit.h"
+#include "accessible/AccessibleInterfaces.h"
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+namespace {
+
+using TAction = void (*)(TSpinEdit &spin);
+
+QAccessibleInterface *InterfaceOf(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+}  // namespace
+
+class TstSpinEditAccessible : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void value_data();
+    void value();
+    void bounds();
+    void valueChangeOnEveryTextChange_data();
+    void valueChangeOnEveryTextChange();
+
+private:
+    std::unique_ptr<TAccessibilityListener> Listener;
+    std::unique_ptr<QWidget> Window;
+    TSpinEdit *Spin = nullptr;
+};
+
+// As the program's application object does, before any widget exists.
+void TstSpinEditAccessible::initTestCase()
+{
+    InstallAccessibleInterfaces();
+}
+
+// A spin edit as N stands at start-up: from 1 to 10, at 6, focused.
+void TstSpinEditAccessible::init()
+{
+    QLocale::setDefault(QLocale::c());
+    // On before the control is built, as under a running screen reader.
+    Listener = std::make_unique<TAccessibilityListener>();
+    Window = std::make_unique<QWidget>();
+    Window->resize(240, 80);
+    Spin = new TSpinEdit(Window.get());
+    Spin->setGeometry(24, 24, 33, 26);
+    Spin->setMaxValue(10);
+    Spin->setMinValue(1);
+    Spin->setValue(6);
+    Window->show();
+    QVERIFY(QTest::qWaitForWindowActive(Window.get()));
+    Spin->Edit()->setFocus();
+    Listener->Clear();
+}
+
+void TstSpinEditAccessible::cleanup()
+{
+    Window.reset();
+    Listener.reset();
+}
+
+void TstSpinEditAccessible::value_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("a number is its value") << "7" << QVariant(7);
+    QTest::newRow("out of range is not clamped") << "99" << QVariant(99);
+    QTest::newRow("hex is read as the spin edit reads it") << "$A" << QVariant(10);
+    QTest::newRow("empty has no value, not MinValue") << "" << QVariant();
+    QTest::newRow("a sign alone has no value") << "-" << QVariant();
+}
+
+void TstSpinEditAccessible::value()
+{
+    QFETCH(QString, text);
+    QFETCH(QVariant, value);
+    Spin->Edit()->setText(text);
+    QCOMPARE(InterfaceOf(Spin->Edit())->valueInterface()->currentValue(), value);
+    QCOMPARE(InterfaceOf(Spin->Edit())->text(QAccessible::Value), text);
+}
+
+void TstSpinEditAccessible::bounds()
+{
+    QAccessibleValueInterface *value = InterfaceOf(Spin->Edit())->valueInterface();
+    QCOMPARE(value->minimumValue(), QVariant(1));
+    QCOMPARE(value->maximumValue(), QVariant(10));
+    // Equal bounds, as R's when N is 1: no bound applies, none is told.
+    Spin->setMaxValue(1);
+    QCOMPARE(value->minimumValue(), QVariant());
+    QCOMPARE(value->maximumValue(), QVariant());
+}
+
+void TstSpinEditAccessible::valueChangeOnEveryTextChange_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<TAction>("action");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVariantList>("told");  // the values of the edit's value-change events
+    const auto row = [](const char *name, int start, TAction action, const QString &text,
+                        const QVariantList &told) {
+        QTest::newRow(name) << start << action << text << told;
+    };
+    row("Up steps 6 to 7", 6, [](TSpinEdit &spin) { QTest::keyClick(spin.Edit(), Qt::Key_Up); }, "7", {7});
+    row("Down steps 6 to 5", 6, [](TSpinEdit &spin) { QTest::keyClick(spin.Edit(), Qt::Key_Down); }, "5",
+        {5});
+    row("the up button steps 6 to 7", 6,
+        [](TSpinEdit &spin) { QTest::mouseClick(spin.UpButton(), Qt::LeftButton); }, "7", {7});
+    row("Up at 10 changes nothing and tells nothing", 10,
+        [](TSpinEdit &spin) { QTest::keyClick(spin.Edit(), Qt::Key_Up); }, "10", {});
+    row("typing a digit tells each text", 6,
+        [](TSpinEdit &spin) {
+            spin.Edit()->end(false);
+            QTest::keyClick(spin.Edit(), Qt::Key_Backspace);
+            QTest::keyClick(spin.Edit(), Qt::Key_9);
+        },
+        "9", {QVariant(), 9});
+    row("a write through the interface is clamped", 6,
+        [](TSpinEdit &spin) { InterfaceOf(spin.Edit())->valueInterface()->setCurrentValue(99); }, "10", {10});
+}
+
+void TstSpinEditAccessible::valueChangeOnEveryTextChange()
+{
+    QFETCH(int, start);
+    QFETCH(TAction, action);
+    QFETCH(QString, text);
+    QFETCH(QVariantList, told);
+    Spin->setValue(start);
+    Listener->Clear();
+    action(*Spin);
+    QCOMPARE(Spin->Text(), text);
+    QVariantList values;
+    for (const auto &event : Listener->About(Spin->Edit(), {QAccessible::ValueChanged}))
+        values.append(event.Value);
+    QCOMPARE(values, told);
+}
+
+QTEST_MAIN(TstSpinEditAccessible)
+#include "tst_spinedit.moc"
