@@ -88,6 +88,21 @@ wm_running() {
     xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
 }
 
+# expect_exit_line <what> <line> <command...>: the command must end as the
+# program does where it can open no display: exit status 2 and exactly
+# <line> on standard error.
+expect_exit_line() {
+    local what=$1 expected=$2 errors status=0
+    shift 2
+    errors=$("$@" 2>&1 >/dev/null) || status=$?
+    [ "$status" -eq 2 ] && [ "$errors" = "$expected" ] \
+        || fail "$what: exit status $status and on standard error:
+$errors
+expected exit status 2 and:
+$expected"
+    echo "PASS: $what: exit status 2 and: $errors"
+}
+
 # form_rect <widget>: left top width height of a widget of the program's
 # form, in logical pixels from the top left of the window's client, as
 # window/Form1.ui stores them; the form's own for Form1.
