@@ -9,14 +9,14 @@ deb=$1
 close_window=$2
 screenshot=$3
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../app/lib.sh"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
 field() { dpkg-deb --field "$deb" "$1"; }
 # The package names of a relation field, one a line, versions left out.
 names_of() { sed -E 's/ *\([^)]*\)//g; s/, */\n/g' <<<"$1"; }
 
 root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
+at_exit rm -rf "$root"
 dpkg -x "$deb" "$root"
 
 # The application ID is the home page's domain reversed, and names every
