@@ -1,7 +1,9 @@
+# shellcheck shell=bash
 # What the shell tests share: one way to fail, one way to wait, one way to
-# start a virtual X display and its window manager, and what each started
-# is stopped when the script ends. Sourced by each script, after its own
-# `set -euo pipefail`; call start_xvfb, start_wm and at_exit directly, not
+# start a virtual X display and its window manager, one check of the line the
+# program leaves where it opens no display, and the form's coordinates; what
+# a test starts is stopped when it ends. Sourced by each script after its own
+# `set -euo pipefail`. Call start_xvfb, start_wm and at_exit directly, not
 # inside $(...), where what they record would be lost.
 
 # fail <reason...>: says why the test failed and stops it.
@@ -73,8 +75,10 @@ start_xvfb() {
     Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$ready" 2>/dev/null &
     at_exit stop $!
     eventually 10 "Xvfb to start" test -s "$ready"
+    local number
+    number=$(head -n1 "$ready")
     clear_session
-    export DISPLAY=":$(head -n1 "$ready")" XDG_SESSION_TYPE=x11
+    export DISPLAY=":$number" XDG_SESSION_TYPE=x11
 }
 
 # start_wm: openbox on the display, with its own default configuration
@@ -95,11 +99,12 @@ expect_exit_line() {
     local what=$1 expected=$2 errors status=0
     shift 2
     errors=$("$@" 2>&1 >/dev/null) || status=$?
-    [ "$status" -eq 2 ] && [ "$errors" = "$expected" ] \
-        || fail "$what: exit status $status and on standard error:
+    if [ "$status" -ne 2 ] || [ "$errors" != "$expected" ]; then
+        fail "$what: exit status $status and on standard error:
 $errors
 expected exit status 2 and:
 $expected"
+    fi
     echo "PASS: $what: exit status 2 and: $errors"
 }
 
@@ -117,7 +122,7 @@ form, name = sys.argv[1:]
 
 def rect(widget):
     stored = widget.find("property[@name='geometry']/rect")
-    if stored is None:  # placed by a layout at its parent's top left
+    if stored is None:  # placed by a layout: the form's scroll box, at its parent's top left
         return [0, 0, 0, 0]
     return [int(stored.find(field).text) for field in ("x", "y", "width", "height")]
 

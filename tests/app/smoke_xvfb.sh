@@ -175,8 +175,9 @@ summary_shown() { [ "$(colours_in "$1" "$summary_label")" -gt 1 ]; }
 
 box_closed() { ! xwininfo -id "$1" >/dev/null 2>&1 || ! xwininfo -id "$1" | grep -q IsViewable; }
 
-# The window may be mapped before its geometry and properties have all been
-# set, so each check below gets a few seconds to come true.
+# The steps, as listed above. The window may be mapped before its geometry
+# and properties have all been set, so each check gets a few seconds to come
+# true.
 
 placement() {
     local window=$1 extents expected rectangle
