@@ -80,10 +80,8 @@ window_titled() {
 
 # geometry <window>: left top width height of its client, as the X server has it.
 geometry() {
-    local info
-    info=$(xwininfo -id "$1")
-    field() { sed -n "s/^ *$1: *//p" <<<"$info"; }
-    echo "$(field 'Absolute upper-left X') $(field 'Absolute upper-left Y') $(field Width) $(field Height)"
+    xwininfo -id "$1" | awk -F ': *' '/Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
+        /^ *Width/ { width = $2 } /^ *Height/ { height = $2 } END { print x, y, width, height }'
 }
 
 # frame_extents <window>: left right top bottom of its frame as the window
