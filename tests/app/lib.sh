@@ -4,7 +4,9 @@
 # program leaves where it opens no display, and the form's coordinates; what
 # a test starts is stopped when it ends. Sourced by each script after its own
 # `set -euo pipefail`. Call start_xvfb, start_wm and at_exit directly, not
-# inside $(...), where what they record would be lost.
+# inside $(...), where what they record would be lost. A grep at the end of a
+# pipe reads all its input (>/dev/null, not -q): under pipefail, a writer that
+# grep -q leaves behind dies of SIGPIPE and fails the pipe.
 
 # fail <reason...>: says why the test failed and stops it.
 fail() {
@@ -89,7 +91,7 @@ start_wm() {
     eventually 5 "openbox to start" wm_running
 }
 wm_running() {
-    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep 'window id' >/dev/null
 }
 
 # expect_exit_line <what> <line> <command...>: the command must end as the

@@ -163,15 +163,15 @@ link_shown() {
     read -r _ _ width height <<<"$(geometry "$1")"
     strip=$(device "$link_height")
     import -window "$1" -crop "${width}x${strip}+0+$((height - strip))" +repage png:- \
-        | convert png:- -format %c histogram:info:- | grep -q '#0000FF'
+        | convert png:- -format %c histogram:info:- | grep '#0000FF' >/dev/null
 }
 
-has_icon() { xprop -id "$1" _NET_WM_ICON | grep -q 'Icon (128 x 128)'; }
+has_icon() { xprop -id "$1" _NET_WM_ICON | grep 'Icon (128 x 128)' >/dev/null; }
 
 # The summary label gains text: more than its background's one colour.
 summary_shown() { [ "$(colours_in "$1" "$summary_label")" -gt 1 ]; }
 
-box_closed() { ! xwininfo -id "$1" >/dev/null 2>&1 || ! xwininfo -id "$1" | grep -q IsViewable; }
+box_closed() { ! xwininfo -id "$1" >/dev/null 2>&1 || ! xwininfo -id "$1" | grep IsViewable >/dev/null; }
 
 # The steps, as listed above. The window may be mapped before its geometry
 # and properties have all been set, so each check gets a few seconds to come
@@ -236,8 +236,8 @@ if [ "$desktop" != bare ]; then
 fi
 if [ "$desktop" = openbox-unasked ]; then
     "$hide_frame_request"
-    xprop -root _NET_SUPPORTED | grep -q _NET_REQUEST_FRAME_EXTENTS && fail "could not hide the frame request"
-    xprop -root _NET_SUPPORTED | grep -q _NET_FRAME_EXTENTS || fail "hid the frame extents too"
+    xprop -root _NET_SUPPORTED | grep _NET_REQUEST_FRAME_EXTENTS >/dev/null && fail "could not hide the frame request"
+    xprop -root _NET_SUPPORTED | grep _NET_FRAME_EXTENTS >/dev/null || fail "hid the frame extents too"
 fi
 
 "$program" &

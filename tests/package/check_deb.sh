@@ -69,7 +69,7 @@ man_version=$(zcat "$root/usr/share/man/man1/CombiPerm.1.gz" | sed -nE 's|^\.TH 
 binary=$root/usr/bin/CombiPerm
 dynamic=$(readelf --dynamic "$binary")
 grep -Eq '\((RPATH|RUNPATH)\)' <<<"$dynamic" && fail "the binary has a search path: $(grep -E 'RPATH|RUNPATH' <<<"$dynamic")"
-readelf --section-headers "$binary" | grep -q '\.symtab' && fail "the binary is not stripped"
+readelf --section-headers "$binary" | grep '\.symtab' >/dev/null && fail "the binary is not stripped"
 
 echo "--- lintian"
 lintian --fail-on error "$deb"
