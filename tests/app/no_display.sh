@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# Starts the built program where no window system can be reached and expects
-# one line of advice on standard error and exit status 2, not an abort; with
-# an explicit QT_QPA_PLATFORM the program needs no display.
+# Starts the built program where no window system can be reached, or only a
+# Wayland socket file that nobody listens on, and expects one line of advice
+# on standard error and exit status 2, not an abort; with an explicit
+# QT_QPA_PLATFORM the program needs no display.
 # Usage: no_display.sh <program> [x11|wayland-only]
 # wayland-only: a build without X11, whose advice names only Wayland.
 set -euo pipefail
+. "$(dirname "$0")/lib.sh"
 program=$1
 build=${2:-x11}
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # A display number with neither a server's socket nor its lock file.
 absent=4000
@@ -16,23 +16,19 @@ while [ -e "/tmp/.X11-unix/X$absent" ] || [ -e "/tmp/.X$absent-lock" ]; do
     absent=$((absent + 1))
 done
 
-errors=$(mktemp)
-runtime=$(mktemp -d)  # an XDG_RUNTIME_DIR where no compositor listens
-trap 'rm -rf "$errors" "$runtime"' EXIT
-ulimit -c 0  # an abort leaves no core behind, even on failure
+clear_session
+runtime=$(mktemp -d) # an XDG_RUNTIME_DIR where no compositor listens
+at_exit rm -rf "$runtime"
+export XDG_RUNTIME_DIR=$runtime
+# A socket file left behind by a compositor that is gone.
+python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' "$runtime/wayland-dead"
+ulimit -c 0 # an abort leaves no core behind, even on failure
 
 # expect_line <the line expected> <environment settings...>
 expect_line() {
     local expected=$1
     shift
-    local status=0
-    env -u DISPLAY -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u XDG_SESSION_TYPE \
-        XDG_RUNTIME_DIR="$runtime" "$@" "$program" 2>"$errors" || status=$?
-    local settings=${*:-nothing set}
-    [ "$status" -eq 2 ] || fail "with $settings the exit status was $status, expected 2; stderr: $(cat "$errors")"
-    [ "$(cat "$errors")" = "$expected" ] || fail "with $settings stderr was: $(cat "$errors")
-expected: $expected"
-    echo "PASS: with $settings, exit status 2 and: $(cat "$errors")"
+    expect_exit_line "with ${*:-nothing set}" "$expected" env "$@" "$program"
 }
 
 x_advice='set DISPLAY to a running X server, or run the program under xvfb-run.'
@@ -48,6 +44,8 @@ x11)
     found="no Wayland compositor answers at WAYLAND_DISPLAY=$name; DISPLAY=:$absent"
     expect_line "No display could be opened ($found): $wayland_advice, or $x_advice" \
         WAYLAND_DISPLAY="$name" DISPLAY=":$absent"
+    found="no Wayland compositor answers at WAYLAND_DISPLAY=wayland-dead; DISPLAY is not set"
+    expect_line "No display could be opened ($found): $wayland_advice, or $x_advice" WAYLAND_DISPLAY=wayland-dead
     # A handed-over socket that is not open: the toolkit would abort.
     found="no Wayland compositor answers at WAYLAND_SOCKET=99; DISPLAY is not set"
     expect_line "No display could be opened ($found): $wayland_advice, or $x_advice" WAYLAND_SOCKET=99
@@ -57,12 +55,15 @@ wayland-only)
         DISPLAY=":$absent"
     found="no Wayland compositor answers at WAYLAND_DISPLAY=$name"
     expect_line "No display could be opened ($found): $wayland_advice." WAYLAND_DISPLAY="$name"
+    found="no Wayland compositor answers at WAYLAND_DISPLAY=wayland-dead"
+    expect_line "No display could be opened ($found): $wayland_advice." WAYLAND_DISPLAY=wayland-dead
     ;;
 *) fail "unknown build \"$build\"" ;;
 esac
 
 # A chosen platform needs no display: the program runs on until stopped.
+errors=$runtime/errors
 status=0
-env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen timeout 1 "$program" 2>"$errors" || status=$?
+QT_QPA_PLATFORM=offscreen timeout 1 "$program" 2>"$errors" || status=$?
 [ "$status" -eq 124 ] || fail "offscreen without a display ended with status $status; stderr: $(cat "$errors")"
 echo "PASS: offscreen without a display still ran after 1 s"

@@ -9,14 +9,14 @@ deb=$1
 close_window=$2
 screenshot=$3
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../app/lib.sh"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
 field() { dpkg-deb --field "$deb" "$1"; }
 # The package names of a relation field, one a line, versions left out.
 names_of() { sed -E 's/ *\([^)]*\)//g; s/, */\n/g' <<<"$1"; }
 
 root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
+at_exit rm -rf "$root"
 dpkg -x "$deb" "$root"
 
 # The application ID is the home page's domain reversed, and names every
@@ -69,7 +69,7 @@ man_version=$(zcat "$root/usr/share/man/man1/CombiPerm.1.gz" | sed -nE 's|^\.TH 
 binary=$root/usr/bin/CombiPerm
 dynamic=$(readelf --dynamic "$binary")
 grep -Eq '\((RPATH|RUNPATH)\)' <<<"$dynamic" && fail "the binary has a search path: $(grep -E 'RPATH|RUNPATH' <<<"$dynamic")"
-readelf --section-headers "$binary" | grep -q '\.symtab' && fail "the binary is not stripped"
+readelf --section-headers "$binary" | grep '\.symtab' >/dev/null && fail "the binary is not stripped"
 
 echo "--- lintian"
 lintian --fail-on error "$deb"

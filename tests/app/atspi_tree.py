@@ -1,7 +1,7 @@
 # Reads the program's accessible tree once over AT-SPI, checks that the edits
 # are named and the link is there, presses the link through its action and
 # waits for the browser stub to be given its address, once.
-# Usage: atspi_link.py <program's pid> <file the browser stub writes>
+# Usage: atspi_tree.py <program's pid> <file the browser stub writes>
 import sys
 import time
 
