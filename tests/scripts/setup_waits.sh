@@ -13,28 +13,18 @@ if [ "$(id -u)" -ne 0 ]; then
     exit 77
 fi
 
+source "$(dirname "$0")/../app/lib.sh"
 work=$(mktemp -d)
+at_exit rm -rf "$work"
 out=$work/setup.out
 holders=()
-trap 'kill "${holders[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
-    echo "--- setup.sh said:" >&2
-    cat "$out" >&2 2>/dev/null || true
-    exit 1
+# What setup.sh said, where the test fails.
+passed=
+show_setup_output() {
+    [ -n "$passed" ] || { echo "--- setup.sh said:"; cat "$out"; }
 }
-
-# eventually <seconds> <command...>: true once the command is, within the time.
-eventually() {
-    local tries=$(($1 * 10))
-    shift
-    until "$@"; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
-        sleep 0.1
-    done
-}
+at_exit show_setup_output
 
 # This test in another build tree would take the locks that this one's setup.sh
 # is about to take: one at a time.
@@ -63,8 +53,9 @@ locks=(/var/lib/apt/lists/lock /var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /v
 for lock in "${locks[@]}"; do
     python3 "$work/hold.py" "$lock" >"$work/held" &
     holders+=($!)
+    at_exit stop $!
     # Another package manager may be at work: it finishes first.
-    eventually 60 grep -q held "$work/held" || fail "could not take $lock"
+    eventually 60 "$lock to be held" grep held "$work/held" >/dev/null
     : >"$work/held"
 done
 
@@ -74,18 +65,17 @@ setup_pid=$!
 
 # Whether setup.sh has said the line matching the pattern, or has ended.
 said_or_ended() {
-    grep -q "^$1" "$out" || ! kill -0 "$setup_pid" 2>/dev/null
+    grep "^$1" "$out" >/dev/null || ! kill -0 "$setup_pid" 2>/dev/null
 }
 
 for i in "${!locks[@]}"; do
     lock=${locks[i]}
     said="setup: waiting up to [0-9]* s for $lock, held by process ${holders[i]} (.*python3 $work/hold.py $lock)$"
-    eventually 60 said_or_ended "$said" || fail "no word of waiting for $lock"
+    eventually 60 "word of waiting for $lock" said_or_ended "$said" >/dev/null
     sleep 1
     kill -0 "$setup_pid" 2>/dev/null || fail "setup.sh ended while $lock was held"
-    tail -n 1 "$out" | grep -q "^$said" || fail "setup.sh went on while $lock was held"
-    kill "${holders[i]}"
-    wait "${holders[i]}" 2>/dev/null || true
+    tail -n 1 "$out" | grep "^$said" >/dev/null || fail "setup.sh went on while $lock was held"
+    stop "${holders[i]}"
     echo "PASS: waited for $lock: $(grep "^$said" "$out")"
 done
 
@@ -96,5 +86,6 @@ for i in "${!locks[@]}"; do
     count=$(grep -c "held by process ${holders[i]} " "$out" || true)
     [ "$count" -eq 1 ] || fail "setup.sh said $count times that it waits for ${locks[i]}"
 done
-grep -q '^0 upgraded, 0 newly installed, 0 to remove' "$out" || fail "no install after the wait"
+grep '^0 upgraded, 0 newly installed, 0 to remove' "$out" >/dev/null || fail "no install after the wait"
+passed=yes
 echo "PASS: setup.sh said once for each lock that it waits, and installed after it, in $((SECONDS - start)) s"
