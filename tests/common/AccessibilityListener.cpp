@@ -18,6 +18,7 @@ void Record(QAccessibleEvent *event)
         recorded.Text = static_cast<QAccessibleTextInsertEvent *>(event)->textInserted();
     if (event->type() == QAccessible::TextUpdated)
         recorded.Text = static_cast<QAccessibleTextUpdateEvent *>(event)->textInserted();
+    recorded.Text.replace(QChar::ParagraphSeparator, u'\n');
     Recorded.append(recorded);
 }
 

@@ -16,7 +16,9 @@ public:
         QPointer<QObject> Object;
         QAccessible::Event Type;
         QVariant Value;  // a value change's value
-        QString Text;    // a text change's inserted text
+        // A text change's inserted text, with line feeds where the text
+        // control sends paragraph separators.
+        QString Text;
     };
 
     TAccessibilityListener();
