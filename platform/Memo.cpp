@@ -1,12 +1,10 @@
 #include "Memo.h"
 
-#include <QAbstractTextDocumentLayout>
-#include <QAccessible>
+#include <QScrollBar>
 #include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocument>
 
-TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent)
+TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent), Editor(document())
 {
     setTabChangesFocus(true);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -19,29 +17,20 @@ TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent)
 
 void TMemo::AppendLine(const QString &line)
 {
-    const QTextDocument *text = document();
     // Text typed without a final line break keeps its line.
-    const QString breakBefore = text->lastBlock().length() > 1 ? QStringLiteral("\n") : QString();
-    {
-        // Refitting the scroll bars and the repaint area after every line
-        // would cost more than the insert; the view catches up once, later.
-        const QSignalBlocker viewQuiet(text->documentLayout());
-        QTextCursor end(document());
-        end.movePosition(QTextCursor::End);
-        end.insertText(breakBefore + line + u'\n');
-    }
-    if (!ViewRefreshPending) {
-        ViewRefreshPending = true;
-        QMetaObject::invokeMethod(this, &TMemo::RefreshView, Qt::QueuedConnection);
-    }
+    const QString breakBefore = document()->lastBlock().length() > 1 ? QStringLiteral("\n") : QString();
+    const int linesAfter = Lines + 1;
+    Editor.movePosition(QTextCursor::End);
+    Editor.insertText(breakBefore + line + u'\n');
+    Lines = linesAfter;
 }
 
 void TMemo::Clear()
 {
-    // Resetting an empty document still costs a relayout; runs empty the
-    // memo inside their timed part.
-    if (!document()->isEmpty())
-        clear();
+    // Not clear(): the document would tell of it at once, inside a listing too.
+    Editor.select(QTextCursor::Document);
+    Editor.removeSelectedText();
+    Lines = 0;
 }
 
 void TMemo::CountLines()
@@ -50,95 +39,29 @@ void TMemo::CountLines()
     Lines = text->blockCount() - (text->lastBlock().length() <= 1 ? 1 : 0);
 }
 
-void TMemo::RefreshView()
+TMemo::TListing::TListing(TMemo &memo)
 {
-    ViewRefreshPending = false;
-    QAbstractTextDocumentLayout *layout = document()->documentLayout();
-    emit layout->documentSizeChanged(layout->documentSize());
-    emit layout->update();
-}
-
-namespace {
-
-const QObject *QuietMemo = nullptr;
-QAccessible::UpdateHandler HandlerBefore = nullptr;
-
-bool IsTextEvent(QAccessible::Event type)
-{
-    switch (type) {
-    case QAccessible::TextCaretMoved:
-    case QAccessible::TextSelectionChanged:
-    case QAccessible::TextInserted:
-    case QAccessible::TextRemoved:
-    case QAccessible::TextUpdated:
-        return true;
-    default:
-        return false;
-    }
-}
-
-void HoldMemoText(QAccessibleEvent *event);
-
-void Deliver(QAccessibleEvent *event)
-{
-    if (HandlerBefore) {
-        HandlerBefore(event);
-        return;
-    }
-    // The platform is reached only while no handler is installed.
-    QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(HoldMemoText);
-}
-
-void HoldMemoText(QAccessibleEvent *event)
-{
-    if (event->object() != QuietMemo || !IsTextEvent(event->type()))
-        Deliver(event);
-}
-
-void NotifyTextChange(TMemo &memo, const QString &before, const QString &after)
-{
-    if (before == after)
-        return;
-    if (before.isEmpty()) {
-        QAccessibleTextInsertEvent event(&memo, 0, after);
-        QAccessible::updateAccessibility(&event);
-    } else if (after.isEmpty()) {
-        QAccessibleTextRemoveEvent event(&memo, 0, before);
-        QAccessible::updateAccessibility(&event);
-    } else {
-        QAccessibleTextUpdateEvent event(&memo, 0, before, after);
-        QAccessible::updateAccessibility(&event);
-    }
-}
-
-}  // namespace
-
-TMemoNotificationGroup::TMemoNotificationGroup(TMemo &memo)
-{
-    // Without a listener the toolkit raises no events: nothing to hold.
-    if (!QAccessible::isActive() || QuietMemo)
+    if (memo.InListing)
         return;
     Memo = &memo;
-    TextBefore = memo.toPlainText();
-    QuietMemo = &memo;
-    HandlerBefore = QAccessible::installUpdateHandler(HoldMemoText);
+    Memo->InListing = true;
+    Memo->Editor.beginEditBlock();
 }
 
-TMemoNotificationGroup::~TMemoNotificationGroup()
+TMemo::TListing::~TListing()
 {
     End();
 }
 
-void TMemoNotificationGroup::End()
+void TMemo::TListing::End()
 {
     if (!Memo)
         return;
-    QAccessible::installUpdateHandler(HandlerBefore);
-    HandlerBefore = nullptr;
-    QuietMemo = nullptr;
-    NotifyTextChange(*Memo, TextBefore, Memo->toPlainText());
+    Memo->InListing = false;
+    // The layout, the scroll bars and the screen reader catch up here.
+    Memo->Editor.endEditBlock();
+    // At the top, where emptying the memo leaves it; the block alone would
+    // keep the line the view stood at.
+    Memo->verticalScrollBar()->setValue(0);
     Memo = nullptr;
-    TextBefore.clear();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <QTextCursor>
 
 // A multi-line, user-editable output list. Each appended line ends with a line
 // break; LineCount is the number of text lines not counting an empty last line.
@@ -8,36 +9,40 @@ class TMemo : public QPlainTextEdit {
     Q_OBJECT
 
 public:
+    class TListing;
+
     explicit TMemo(QWidget *parent = nullptr);
 
-    // O(1): kept up to date on every change of the document.
+    // O(1), and right inside a listing too, where the document tells of its
+    // changes only at the end.
     int LineCount() const { return Lines; }
     // Adds the line after the last one, followed by a line break, so the
-    // count grows by one. The scroll bars follow when events are next processed.
+    // count grows by one.
     void AppendLine(const QString &line);
     void Clear();
 
 private:
     void CountLines();
-    void RefreshView();
+    // The program's own edits go through it; it holds a listing's edit block.
+    QTextCursor Editor;
+    bool InListing = false;
     int Lines = 0;
-    bool ViewRefreshPending = false;
 };
 
-// While it is open, the memo's text changes raise no accessibility events:
-// a listening screen reader would be told of every appended line. Ending it
-// raises one event for the net change of the text since it was opened. It
-// ends at End or, at the latest, with its own end. One at a time.
-class TMemoNotificationGroup {
+// A run's listing: while it is open, the memo's changes are one edit of its
+// text. When it ends, the view lays the text out once and stands at the top,
+// and the memo tells a screen reader of the net change in one text event and
+// at most one caret move. It ends at End or, at the latest, with its own end.
+// One at a time: a second one opened on the same memo does nothing.
+class TMemo::TListing {
 public:
-    explicit TMemoNotificationGroup(TMemo &memo);
-    ~TMemoNotificationGroup();
-    TMemoNotificationGroup(const TMemoNotificationGroup &) = delete;
-    TMemoNotificationGroup &operator=(const TMemoNotificationGroup &) = delete;
+    explicit TListing(TMemo &memo);
+    ~TListing();
+    TListing(const TListing &) = delete;
+    TListing &operator=(const TListing &) = delete;
 
     void End();
 
 private:
     TMemo *Memo = nullptr;  // while open
-    QString TextBefore;
 };

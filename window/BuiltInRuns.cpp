@@ -7,7 +7,7 @@
 
 void TForm1::ComputeCBtnClick(QObject *)
 {
-    TMemoNotificationGroup listing(*Memo1);
+    TMemo::TListing listing(*Memo1);
     StartRun();
     // From the number of R-permutations to that of R-combinations; each
     // division is exact.
@@ -44,7 +44,7 @@ void TForm1::ComputePBtnClick(QObject *)
         return found;
     };
 
-    TMemoNotificationGroup listing(*Memo1);
+    TMemo::TListing listing(*Memo1);
     StartRun();
     std::int32_t value = 0;
     for (std::int32_t step = 1; step < Total; ++step) {

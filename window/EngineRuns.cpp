@@ -11,7 +11,7 @@
 template <bool (TComboSet::*Advance)()>
 void TForm1::EngineRun(TComboKind kind)
 {
-    TMemoNotificationGroup listing(*Memo1);
+    TMemo::TListing listing(*Memo1);
     StartRun();
     // The engine produces every selection itself, the first one included.
     Memo1->Clear();

@@ -34,8 +34,8 @@ private:
 
     void StartRun();
     void ShowSelection();
-    // Ends the listing's group of notifications, then stops the timer.
-    void FinishRun(TMemoNotificationGroup &listing);
+    // Ends the listing, then stops the timer.
+    void FinishRun(TMemo::TListing &listing);
     void AppendSelectionLine();
 
     // Both engine runs: Advance is ComboSet's next-selection operation,

@@ -71,9 +71,10 @@ void TForm1::AppendSelectionLine()
     Memo1->AppendLine(SelectionLine(Selection, *TranslateList));
 }
 
-void TForm1::FinishRun(TMemoNotificationGroup &listing)
+void TForm1::FinishRun(TMemo::TListing &listing)
 {
-    // The one notification of the listing is part of its cost: timed.
+    // What a listening screen reader is told and the view's one layout of
+    // the listing are part of the run's cost: timed.
     listing.End();
     StopTime = PerformanceCounter().Reading();
     const std::int64_t milliseconds = ElapsedMilliseconds(StartTime, StopTime, Freq);

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <functional>
+#include <stdexcept>
 
 class TstMemo : public QObject {
     Q_OBJECT
@@ -20,7 +21,12 @@ private slots:
     void wrappedLineCountsOnce();
     void scrollBarsFollowAppends();
     void tabLeavesTheMemo();
-    void notificationGroupHoldsOnlyTheMemosText();
+    void listingCountsLines_data();
+    void listingCountsLines();
+    void listingHoldsOnlyTheMemosText();
+    void listingEnds_data();
+    void listingEnds();
+    void listingEndsLaidOutAtTheTop();
 
 private:
     std::unique_ptr<QWidget> Window;
@@ -143,33 +149,136 @@ void TstMemo::tabLeavesTheMemo()
     QCOMPARE(Memo->toPlainText(), QString());
 }
 
-// Other controls go on being heard while a run lists, and the handler that
-// listened before the group listens after it.
-void TstMemo::notificationGroupHoldsOnlyTheMemosText()
+// Inside a listing the document tells of its changes only at the end; the
+// count follows the memo's own edits at once.
+void TstMemo::listingCountsLines_data()
+{
+    QTest::addColumn<TMemoAction>("action");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("cleared") << TMemoAction([](TMemo &m) { m.Clear(); }) << 0 << "";
+    QTest::newRow("cleared then appended") << TMemoAction([](TMemo &m) {
+        m.Clear();
+        m.AppendLine("1,2,3");
+        m.AppendLine("");
+    }) << 2 << "1,2,3\n\n";
+    QTest::newRow("appended after the typed line") << TMemoAction([](TMemo &m) {
+        m.AppendLine("1,2,3");
+        m.AppendLine("1,2,4");
+    }) << 3 << "typed\n1,2,3\n1,2,4\n";
+}
+
+void TstMemo::listingCountsLines()
+{
+    QFETCH(TMemoAction, action);
+    QFETCH(int, lines);
+    QFETCH(QString, text);
+    Memo->setFocus();
+    QTest::keyClicks(Memo, "typed");
+    TMemo::TListing listing(*Memo);
+    action(*Memo);
+    QCOMPARE(Memo->LineCount(), lines);
+    listing.End();
+    QCOMPARE(Memo->LineCount(), lines);
+    QCOMPARE(Memo->toPlainText(), text);
+}
+
+namespace {
+
+const std::initializer_list<QAccessible::Event> TextEvents{
+    QAccessible::TextInserted, QAccessible::TextRemoved, QAccessible::TextUpdated};
+
+}  // namespace
+
+// Other controls go on being heard while a run lists, and the memo is heard
+// again at once after it.
+void TstMemo::listingHoldsOnlyTheMemosText()
 {
     TAccessibilityListener listener;
     Memo->AppendLine("1,2,3");
     listener.Clear();
-    const std::initializer_list<QAccessible::Event> textEvents{
-        QAccessible::TextInserted, QAccessible::TextRemoved, QAccessible::TextUpdated,
-        QAccessible::TextCaretMoved};
     {
-        TMemoNotificationGroup group(*Memo);
+        TMemo::TListing listing(*Memo);
         Memo->Clear();
         Memo->AppendLine("1,2,4");
         Memo->AppendLine("1,2,5");
         Next->setText("7");
-        QCOMPARE(listener.About(Memo, textEvents).size(), 0);
-        QVERIFY(!listener.About(Next, textEvents).isEmpty());
-        group.End();
-        const auto told = listener.About(Memo, textEvents);
+        QCOMPARE(listener.About(Memo, TextEvents).size(), 0);
+        QCOMPARE(listener.About(Memo, {QAccessible::TextCaretMoved}).size(), 0);
+        QVERIFY(!listener.About(Next, TextEvents).isEmpty());
+        listing.End();
+        const auto told = listener.About(Memo, TextEvents);
         QCOMPARE(told.size(), 1);
         QCOMPARE(told[0].Type, QAccessible::TextUpdated);
         QCOMPARE(told[0].Text, "1,2,4\n1,2,5\n");
+        QVERIFY(listener.About(Memo, {QAccessible::TextCaretMoved}).size() <= 1);
     }
     listener.Clear();
     Memo->AppendLine("1,2,6");
     QVERIFY(!listener.About(Memo, {QAccessible::TextInserted}).isEmpty());
+}
+
+using TListingEnd = std::function<void(TMemo &, TAccessibilityListener &)>;
+Q_DECLARE_METATYPE(TListingEnd)
+
+// However a listing ends, its one notification comes then, and not before.
+void TstMemo::listingEnds_data()
+{
+    QTest::addColumn<TListingEnd>("run");
+    const auto notYet = [](TAccessibilityListener &listener) {
+        QCOMPARE(listener.Events().size(), 0);
+    };
+    QTest::newRow("at End") << TListingEnd([=](TMemo &memo, TAccessibilityListener &listener) {
+        TMemo::TListing listing(memo);
+        memo.Clear();
+        notYet(listener);
+        listing.End();
+    });
+    QTest::newRow("with its scope") << TListingEnd([=](TMemo &memo, TAccessibilityListener &listener) {
+        TMemo::TListing listing(memo);
+        memo.Clear();
+        notYet(listener);
+    });
+    QTest::newRow("left by an exception") << TListingEnd([=](TMemo &memo, TAccessibilityListener &listener) {
+        try {
+            TMemo::TListing listing(memo);
+            memo.Clear();
+            notYet(listener);
+            throw std::runtime_error("Range check error");
+        } catch (const std::runtime_error &) {
+        }
+    });
+}
+
+void TstMemo::listingEnds()
+{
+    QFETCH(TListingEnd, run);
+    Memo->AppendLine("1,2,3");
+    TAccessibilityListener listener;
+    run(*Memo, listener);
+    QCOMPARE(listener.About(Memo, TextEvents).size(), 1);
+    QCOMPARE(listener.About(Memo, TextEvents)[0].Type, QAccessible::TextRemoved);
+    QCOMPARE(Memo->LineCount(), 0);
+}
+
+// The view catches up once, as the listing ends, and stands where emptying
+// the memo leaves it: at the top, however far it was scrolled.
+void TstMemo::listingEndsLaidOutAtTheTop()
+{
+    for (int i = 0; i < 1000; ++i)
+        Memo->AppendLine(QString::number(i));
+    QTRY_VERIFY(Memo->verticalScrollBar()->maximum() > 900);
+    Memo->verticalScrollBar()->setValue(500);
+    TMemo::TListing listing(*Memo);
+    Memo->Clear();
+    for (int i = 0; i < 600; ++i)
+        Memo->AppendLine(QString::number(i));
+    listing.End();
+    QVERIFY(Memo->verticalScrollBar()->maximum() > 500);
+    QVERIFY(Memo->verticalScrollBar()->maximum() < 600);
+    QCOMPARE(Memo->verticalScrollBar()->value(), 0);
+    QCOMPARE(Memo->cursorForPosition(QPoint(0, 0)).blockNumber(), 0);
 }
 
 QTEST_MAIN(TstMemo)

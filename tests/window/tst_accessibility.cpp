@@ -82,7 +82,7 @@ private slots:
 
     void listingIsOneNotification_data();
     void listingIsOneNotification();
-    void runEndedByExceptionEndsTheGroup();
+    void runEndedByExceptionEndsTheListing();
 
 private:
     std::unique_ptr<TAccessibilityListener> Listener;
@@ -199,8 +199,8 @@ void TstAccessibility::listingIsOneNotification_data()
         << &TForm1::TestComboPermutesBtn << 0 << false << QList{QAccessible::TextInserted};
     QTest::newRow("a listing over another is one update")
         << &TForm1::ComputeCBtn << 0 << true << QList{QAccessible::TextUpdated};
-    QTest::newRow("the same listing again changes nothing and tells nothing")
-        << &TForm1::TestComboPermutesBtn << 0 << true << QList<QAccessible::Event>{};
+    QTest::newRow("the same listing again is one update")
+        << &TForm1::TestComboPermutesBtn << 0 << true << QList{QAccessible::TextUpdated};
     QTest::newRow("summary only over a listing is one removal")
         << &TForm1::TestComboCombosBtn << 1 << true << QList{QAccessible::TextRemoved};
     // clang-format on
@@ -223,18 +223,24 @@ void TstAccessibility::listingIsOneNotification()
     Click(Button(button));
 
     QList<QAccessible::Event> types;
+    int caretMoves = 0;
     qsizetype raisedAt = -1;
     for (qsizetype k = 0; k < Listener->Events().size(); ++k) {
         const auto &event = Listener->Events()[k];
         if (event.Object != Form->Memo1 || event.Type < QAccessible::TextCaretMoved
             || event.Type > QAccessible::TextUpdated)
             continue;
-        types.append(event.Type);
         raisedAt = k;
+        if (event.Type == QAccessible::TextCaretMoved) {
+            ++caretMoves;
+            continue;
+        }
+        types.append(event.Type);
         if (event.Type != QAccessible::TextRemoved)
             QCOMPARE(event.Text, Form->Memo1->toPlainText());
     }
     QCOMPARE(types, told);
+    QVERIFY(caretMoves <= 1);
     // Raised between the timer's start and stop: timed with the listing.
     QCOMPARE(counter.EventsAtReading.size(), 2);
     if (raisedAt >= 0) {
@@ -245,7 +251,7 @@ void TstAccessibility::listingIsOneNotification()
 
 // R below 0, possible only with N at 1, fails in the run frame after the
 // memo was emptied; the platform shows the error and the window goes on.
-void TstAccessibility::runEndedByExceptionEndsTheGroup()
+void TstAccessibility::runEndedByExceptionEndsTheListing()
 {
     Click(Form->ComputeCBtn);
     SetSizes(*Form, 1, -1);
