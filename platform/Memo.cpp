@@ -33,6 +33,14 @@ void TMemo::Clear()
     Lines = 0;
 }
 
+void TMemo::ShowSoFar()
+{
+    if (!InListing)
+        return;
+    Editor.endEditBlock();
+    Editor.beginEditBlock();
+}
+
 void TMemo::CountLines()
 {
     const QTextDocument *text = document();

@@ -20,6 +20,10 @@ public:
     // count grows by one.
     void AppendLine(const QString &line);
     void Clear();
+    // Inside a listing: the view and a screen reader catch up with the text
+    // so far, as before the listing waits for the user; the listing goes on.
+    // Outside one, nothing to do.
+    void ShowSoFar();
 
 private:
     void CountLines();

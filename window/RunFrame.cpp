@@ -44,6 +44,8 @@ void TForm1::StartRun()
     Memo1->Clear();
     TranslateList->SetCommaText(TranslateStrings->text());
     if (TranslateList->Count() > 0 && TranslateList->Count() != NCount->Value()) {
+        // Behind the box the memo shows what it holds: nothing.
+        Memo1->ShowSoFar();
         ShowMessage(CountMessage(NCount->Value(), TranslateList->Count()));
         TranslateList->Clear();
     }

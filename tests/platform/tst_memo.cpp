@@ -27,6 +27,7 @@ private slots:
     void listingEnds_data();
     void listingEnds();
     void listingEndsLaidOutAtTheTop();
+    void showSoFarTellsTheTextSoFar();
 
 private:
     std::unique_ptr<QWidget> Window;
@@ -279,6 +280,31 @@ void TstMemo::listingEndsLaidOutAtTheTop()
     QVERIFY(Memo->verticalScrollBar()->maximum() < 600);
     QCOMPARE(Memo->verticalScrollBar()->value(), 0);
     QCOMPARE(Memo->cursorForPosition(QPoint(0, 0)).blockNumber(), 0);
+}
+
+// As before a message box: the memo is emptied on screen and told so, and
+// the rest of the listing is told as it ends. A second listing opened
+// meanwhile is no listing of its own.
+void TstMemo::showSoFarTellsTheTextSoFar()
+{
+    Memo->AppendLine("1,2,3");
+    TAccessibilityListener listener;
+    TMemo::TListing listing(*Memo);
+    TMemo::TListing(*Memo).End();
+    Memo->Clear();
+    Memo->ShowSoFar();
+    const auto toldSoFar = listener.About(Memo, TextEvents);
+    QCOMPARE(toldSoFar.size(), 1);
+    QCOMPARE(toldSoFar[0].Type, QAccessible::TextRemoved);
+    QTRY_VERIFY(!Memo->verticalScrollBar()->isVisible());
+    listener.Clear();
+    Memo->AppendLine("1,2,4");
+    QCOMPARE(listener.About(Memo, TextEvents).size(), 0);
+    listing.End();
+    const auto told = listener.About(Memo, TextEvents);
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told[0].Type, QAccessible::TextInserted);
+    QCOMPARE(told[0].Text, "1,2,4\n");
 }
 
 QTEST_MAIN(TstMemo)

@@ -83,6 +83,7 @@ private slots:
     void listingIsOneNotification_data();
     void listingIsOneNotification();
     void runEndedByExceptionEndsTheListing();
+    void emptiedMemoIsToldBeforeTheCountMessage();
 
 private:
     std::unique_ptr<TAccessibilityListener> Listener;
@@ -264,6 +265,30 @@ void TstAccessibility::runEndedByExceptionEndsTheListing()
     Listener->Clear();
     Form->Memo1->AppendLine("1");
     QCOMPARE(Listener->About(Form->Memo1, {QAccessible::TextInserted}).size(), 1);
+}
+
+// The memo is emptied on screen before the count message shows, and a
+// screen reader hears it so before the box; the listing follows it.
+void TstAccessibility::emptiedMemoIsToldBeforeTheCountMessage()
+{
+    const std::initializer_list<QAccessible::Event> textEvents{
+        QAccessible::TextInserted, QAccessible::TextRemoved, QAccessible::TextUpdated};
+    Click(Form->ComputeCBtn);
+    Form->TranslateStrings->setText("x y");
+    Listener->Clear();
+    QList<QAccessible::Event> toldBeforeTheBox;
+    Boxes->WhileOpen = [&](const TSeenBox &) {
+        for (const auto &event : Listener->About(Form->Memo1, textEvents))
+            toldBeforeTheBox.append(event.Type);
+    };
+    Click(Form->ComputeCBtn);
+    QCOMPARE(Boxes->Seen.size(), 1);
+    Boxes->Seen.clear();
+    QCOMPARE(toldBeforeTheBox, QList{QAccessible::TextRemoved});
+    const auto told = Listener->About(Form->Memo1, textEvents);
+    QCOMPARE(told.size(), 2);
+    QCOMPARE(told[1].Type, QAccessible::TextInserted);
+    QCOMPARE(told[1].Text, Form->Memo1->toPlainText());
 }
 
 WINDOW_TEST_MAIN(TstAccessibility)

@@ -7,7 +7,9 @@
 #include "Cursor.h"
 #include "UserInput.h"
 
+#include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include <limits>
 #include <utility>
@@ -54,6 +56,24 @@ private:
     std::vector<std::int64_t> Readings;
 };
 
+// The pixels of the memo's text area, as its window shows them on the screen,
+// that differ from the area's background.
+int InkOnScreen(const TMemo &memo)
+{
+    const QWidget *area = memo.viewport();
+    const QImage shown =
+        area->window()->windowHandle()->screen()->grabWindow(area->window()->winId()).toImage();
+    const qreal scale = shown.devicePixelRatio();
+    const QRect device(area->mapTo(area->window(), QPoint(0, 0)) * scale, area->size() * scale);
+    const QRgb background = memo.palette().color(QPalette::Base).rgb();
+    int ink = 0;
+    for (int y = device.top(); y <= device.bottom(); ++y) {
+        for (int x = device.left(); x <= device.right(); ++x)
+            ink += shown.pixel(x, y) != background;
+    }
+    return ink;
+}
+
 // Columns (button, listing) and a row for each run button.
 void AddRowPerButton(const char *what)
 {
@@ -76,6 +96,7 @@ private slots:
     void elapsedTime_data();
     void elapsedTime();
     void countMessageComesBeforeTheTimer();
+    void memoShowsEmptyBehindTheCountMessage();
     void displayStrings_data();
     void displayStrings();
     void longPastedListIsReadWhole();
@@ -180,6 +201,24 @@ void TstRunFrame::countMessageComesBeforeTheTimer()
     QCOMPARE(Boxes->Seen.size(), 1);
     QCOMPARE(readingsWhileShown, std::size_t(0));
     QCOMPARE(counter.Seen.size(), std::size_t(3));
+}
+
+// Behind the box the memo shows on the screen what the run left in it so far:
+// nothing.
+void TstRunFrame::memoShowsEmptyBehindTheCountMessage()
+{
+    Click(Form->ComputeCBtn);
+    QTRY_VERIFY(InkOnScreen(*Form->Memo1) > 0);
+    int inkWhileShown = -1;
+    Boxes->WhileOpen = [&](const TSeenBox &) {
+        inkWhileShown = InkOnScreen(*Form->Memo1);
+    };
+    Form->TranslateStrings->setText("x y");
+
+    Click(Form->ComputeCBtn);
+
+    QCOMPARE(Boxes->Seen.size(), 1);
+    QCOMPARE(inkWhileShown, 0);
 }
 
 void TstRunFrame::displayStrings_data()
