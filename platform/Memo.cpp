@@ -17,6 +17,7 @@ TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent), Editor(document())
 
 void TMemo::AppendLine(const QString &line)
 {
+    BeforeEdit();
     // Text typed without a final line break keeps its line.
     const QString breakBefore = document()->lastBlock().length() > 1 ? QStringLiteral("\n") : QString();
     const int linesAfter = Lines + 1;
@@ -27,6 +28,9 @@ void TMemo::AppendLine(const QString &line)
 
 void TMemo::Clear()
 {
+    if (document()->isEmpty())
+        return;
+    BeforeEdit();
     // Not clear(): the document would tell of it at once, inside a listing too.
     Editor.select(QTextCursor::Document);
     Editor.removeSelectedText();
@@ -35,10 +39,18 @@ void TMemo::Clear()
 
 void TMemo::ShowSoFar()
 {
-    if (!InListing)
+    if (!InEditBlock)
         return;
+    InEditBlock = false;
     Editor.endEditBlock();
-    Editor.beginEditBlock();
+}
+
+void TMemo::BeforeEdit()
+{
+    if (InListing && !InEditBlock) {
+        InEditBlock = true;
+        Editor.beginEditBlock();
+    }
 }
 
 void TMemo::CountLines()
@@ -53,7 +65,6 @@ TMemo::TListing::TListing(TMemo &memo)
         return;
     Memo = &memo;
     Memo->InListing = true;
-    Memo->Editor.beginEditBlock();
 }
 
 TMemo::TListing::~TListing()
@@ -66,10 +77,13 @@ void TMemo::TListing::End()
     if (!Memo)
         return;
     Memo->InListing = false;
-    // The layout, the scroll bars and the screen reader catch up here.
-    Memo->Editor.endEditBlock();
-    // At the top, where emptying the memo leaves it; the block alone would
-    // keep the line the view stood at.
-    Memo->verticalScrollBar()->setValue(0);
+    if (Memo->InEditBlock) {
+        Memo->InEditBlock = false;
+        // The layout, the scroll bars and the screen reader catch up here.
+        Memo->Editor.endEditBlock();
+        // At the top, where emptying the memo leaves it; the block alone
+        // would keep the line the view stood at.
+        Memo->verticalScrollBar()->setValue(0);
+    }
     Memo = nullptr;
 }

@@ -27,9 +27,13 @@ public:
 
 private:
     void CountLines();
+    // Inside a listing, opens its edit block at its first change, so that a
+    // listing that changes nothing costs nothing as it ends.
+    void BeforeEdit();
     // The program's own edits go through it; it holds a listing's edit block.
     QTextCursor Editor;
     bool InListing = false;
+    bool InEditBlock = false;
     int Lines = 0;
 };
 
