@@ -1,12 +1,12 @@
 // The runs' cost through the real window against the same generators with no
 // window around them, and the built-in generators against the engine.
 #include "AccessibilityListener.h"
+#include "Application.h"
 #include "BareLoops.h"
 #include "Counter.h"
 #include "Form1.h"
 #include "Timings.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -198,7 +198,8 @@ int main(int argc, char *argv[])
         return 1;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    // The program's own application object, so the window is the program's.
+    TApplication app(argc, argv);
     TForm1 form;
     form.show();
     QApplication::processEvents();
