@@ -19,6 +19,7 @@ public:
     // Adds the line after the last one, followed by a line break, so the
     // count grows by one.
     void AppendLine(const QString &line);
+    // Empties the memo; the count goes to 0.
     void Clear();
     // Inside a listing: the view and a screen reader catch up with the text
     // so far, as before the listing waits for the user; the listing goes on.
