@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <optional>
 
+class QContextMenuEvent;
 class QFocusEvent;
+class QInputMethodEvent;
+class QKeyEvent;
 class QLineEdit;
 class QToolButton;
 
@@ -17,12 +20,16 @@ std::optional<std::int32_t> ParseSpinText(QStringView text);
 
 // A single-line edit with small up and down buttons whose value lives only in
 // its text. Reading never clamps; writing clamps unless MinValue == MaxValue.
+// The control itself takes the focus; its edit is an inner part whose focus
+// proxy is the control.
+// Keys and input go through the control's rules whether they are sent to the
+// control or to its edit.
 class TSpinEdit : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int MaxValue READ MaxValue WRITE setMaxValue)
     Q_PROPERTY(int MinValue READ MinValue WRITE setMinValue)
     Q_PROPERTY(int Value READ Value WRITE setValue)
-    // What assistive technology calls the edit, which takes the control's focus.
+    // What assistive technology calls the edit.
     Q_PROPERTY(QString EditName READ EditName WRITE setEditName)
 
 public:
@@ -58,7 +65,15 @@ signals:
     void OnChange(QObject *Sender);
 
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
