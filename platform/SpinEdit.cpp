@@ -164,34 +164,18 @@ void TSpinEdit::setValue(std::int32_t value)
         LineEdit->setText(text);
 }
 
-QString TSpinEdit::EditName() const
-{
-    return LineEdit->accessibleName();
-}
-
-void TSpinEdit::setEditName(const QString &name)
-{
-    LineEdit->setAccessibleName(name);
-}
-
 QString TSpinEdit::Text() const
 {
     return LineEdit->text();
 }
 
-QVariant TSpinEdit::AccessibleValue() const
-{
-    const std::optional<std::int32_t> value = ParseSpinText(LineEdit->text());
-    return value ? QVariant(*value) : QVariant();
-}
-
-// Told about the edit: it takes the control's focus, so assistive technology
-// reads it as the spin button.
-void TSpinEdit::TellValueChanged() const
+// Told about the control, which holds the focus: a screen reader speaks the
+// value the program uses.
+void TSpinEdit::TellValueChanged()
 {
     if (!QAccessible::isActive())
         return;
-    QAccessibleValueChangeEvent event(LineEdit, AccessibleValue());
+    QAccessibleValueChangeEvent event(this, Value());
     QAccessible::updateAccessibility(&event);
 }
 

@@ -20,8 +20,8 @@ std::optional<std::int32_t> ParseSpinText(QStringView text);
 
 // A single-line edit with small up and down buttons whose value lives only in
 // its text. Reading never clamps; writing clamps unless MinValue == MaxValue.
-// The control itself takes the focus; its edit is an inner part whose focus
-// proxy is the control.
+// The control itself takes the focus, and is one spin button to assistive
+// technology; its edit is an inner part whose focus proxy is the control.
 // Keys and input go through the control's rules whether they are sent to the
 // control or to its edit.
 class TSpinEdit : public QWidget {
@@ -29,8 +29,6 @@ class TSpinEdit : public QWidget {
     Q_PROPERTY(int MaxValue READ MaxValue WRITE setMaxValue)
     Q_PROPERTY(int MinValue READ MinValue WRITE setMinValue)
     Q_PROPERTY(int Value READ Value WRITE setValue)
-    // What assistive technology calls the edit.
-    Q_PROPERTY(QString EditName READ EditName WRITE setEditName)
 
 public:
     explicit TSpinEdit(QWidget *parent = nullptr);
@@ -47,15 +45,7 @@ public:
     void setMaxValue(std::int32_t value) { Max = value; }
     void setMinValue(std::int32_t value) { Min = value; }
 
-    QString EditName() const;
-    void setEditName(const QString &name);
-
     QString Text() const;
-    // The value as assistive technology reads it, and as the control's
-    // value-change events tell it: the text as ParseSpinText reads it, or
-    // nothing when it is no number, so that an empty box is not spoken as
-    // MinValue.
-    QVariant AccessibleValue() const;
     QLineEdit *Edit() const { return LineEdit; }
     QToolButton *UpButton() const { return Up; }
     QToolButton *DownButton() const { return Down; }
@@ -84,7 +74,7 @@ private:
     void EnterFromButton();
     void WriteBackOnLeaving(const QFocusEvent &event);
     // For every change of the text, while assistive technology listens.
-    void TellValueChanged() const;
+    void TellValueChanged();
 
     QLineEdit *LineEdit = nullptr;
     QToolButton *Up = nullptr;

@@ -1,21 +1,23 @@
 #include "SpinEditAccessible.h"
 
+#include "AccessibleFactory.h"
 #include "SpinEdit.h"
 
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <limits>
 
 namespace {
 
-// The edit's own text behaviour as the toolkit's line edit offers it, with
-// the spin button's role and value on top.
-class TSpinTextAccessible : public QAccessibleWidget,
+// The control, which holds the focus, as the spin button: the value the
+// program uses, and its edit's text, read from the edit itself.
+class TSpinEditAccessible : public QAccessibleWidget,
                             public QAccessibleValueInterface,
                             public QAccessibleTextInterface,
                             public QAccessibleEditableTextInterface {
 public:
-    explicit TSpinTextAccessible(QLineEdit *edit) : QAccessibleWidget(edit, QAccessible::SpinBox) {}
+    explicit TSpinEditAccessible(TSpinEdit *spin) : QAccessibleWidget(spin, QAccessible::SpinBox) {}
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
@@ -45,11 +47,11 @@ public:
         return kind == QAccessible::Value ? Edit()->text() : QAccessibleWidget::text(kind);
     }
 
-    // Value: the text read as a signed 32-bit number, as the spin edit reads
-    // it and never clamped, or none when the text is no such number;
-    // writing goes through the spin edit's clamping write. Equal bounds mean
-    // no bounds.
-    QVariant currentValue() const override { return Spin().AccessibleValue(); }
+    // Value: Value as the program reads it, never clamped, MinValue for a
+    // text that is no number; writing goes through the spin edit's clamping
+    // write. The bounds are always numbers, since a missing one would be
+    // told as 0: where equal, no bound applies, and the 32-bit range stands.
+    QVariant currentValue() const override { return Spin().Value(); }
     void setCurrentValue(const QVariant &value) override
     {
         bool isNumber = false;
@@ -57,8 +59,14 @@ public:
         if (isNumber)
             Spin().setValue(number);
     }
-    QVariant maximumValue() const override { return Bounded() ? QVariant(Spin().MaxValue()) : QVariant(); }
-    QVariant minimumValue() const override { return Bounded() ? QVariant(Spin().MinValue()) : QVariant(); }
+    QVariant maximumValue() const override
+    {
+        return Bounded() ? Spin().MaxValue() : std::numeric_limits<std::int32_t>::max();
+    }
+    QVariant minimumValue() const override
+    {
+        return Bounded() ? Spin().MinValue() : std::numeric_limits<std::int32_t>::min();
+    }
     QVariant minimumStepSize() const override { return 1; }
 
     // Text
@@ -132,19 +140,45 @@ public:
     }
 
 private:
-    QLineEdit *Edit() const { return static_cast<QLineEdit *>(widget()); }
-    TSpinEdit &Spin() const { return *static_cast<TSpinEdit *>(widget()->parentWidget()); }
+    TSpinEdit &Spin() const { return *static_cast<TSpinEdit *>(widget()); }
+    QLineEdit *Edit() const { return Spin().Edit(); }
     bool Bounded() const { return Spin().MinValue() != Spin().MaxValue(); }
 };
 
-}  // namespace
+// The edit inside a spin edit: an unnamed part with no text of its own, so
+// that a screen reader keeps to the control, and what the edit raises (its
+// selection on entry, its text changes) is not heard as the spin button's.
+class TSpinInnerEditAccessible : public QAccessibleWidget {
+public:
+    explicit TSpinInnerEditAccessible(QLineEdit *edit) : QAccessibleWidget(edit, QAccessible::Client) {}
+
+    // The focus, and the action that takes it, are the control's.
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focusable = false;
+        state.focused = false;
+        return state;
+    }
+    QStringList actionNames() const override { return {}; }
+};
 
 // The edit is asked for while the spin edit builds it, so it is known by
 // its parent rather than by the spin edit's pointer to it.
-QAccessibleInterface *SpinEditInterface(const QString &className, QObject *object)
+QAccessibleInterface *InnerEditInterface(const QString &className, QObject *object)
 {
     auto *edit = qobject_cast<QLineEdit *>(object);
     if (className != QLatin1String("QLineEdit") || !edit || !qobject_cast<TSpinEdit *>(edit->parent()))
         return nullptr;
-    return new TSpinTextAccessible(edit);
+    return new TSpinInnerEditAccessible(edit);
+}
+
+}  // namespace
+
+QAccessibleInterface *SpinEditInterface(const QString &className, QObject *object)
+{
+    if (QAccessibleInterface *found =
+            AccessibleInterfaceFor<TSpinEdit, TSpinEditAccessible>(className, object))
+        return found;
+    return InnerEditInterface(className, object);
 }

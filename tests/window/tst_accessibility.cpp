@@ -127,10 +127,10 @@ void TstAccessibility::everyControlHasRoleAndName_data()
     row(FORM_CONTROL(DisplayGrp), QAccessible::Grouping, "Display");
     row(FORM_CONTROL(TranslateStrings), QAccessible::EditableText, "Display strings");
     row(FORM_CONTROL(Memo1), QAccessible::EditableText, "Results");
-    row(FORM_CONTROL(NCount->Edit()), QAccessible::SpinBox, "N things taken");
+    row(FORM_CONTROL(NCount), QAccessible::SpinBox, "N things taken");
     row(FORM_CONTROL(NCount->UpButton()), QAccessible::Button, "Up");
     row(FORM_CONTROL(NCount->DownButton()), QAccessible::Button, "Down");
-    row(FORM_CONTROL(RCount->Edit()), QAccessible::SpinBox, "R at a time");
+    row(FORM_CONTROL(RCount), QAccessible::SpinBox, "R at a time");
     row(FORM_CONTROL(RCount->UpButton()), QAccessible::Button, "Up");
     row(FORM_CONTROL(RCount->DownButton()), QAccessible::Button, "Down");
     row(FORM_CONTROL(StaticText1), QAccessible::Link,

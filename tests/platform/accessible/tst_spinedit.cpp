@@ -1,6 +1,7 @@
-// The spin edit as a screen reader finds it: its edit a spin button whose
-// value is the text as the spin edit reads it, within the control's bounds,
-// and a value change told for every change of the text, and only then.
+// The spin edit as a screen reader finds it: the control a spin button whose
+// value is Value as the program reads it, within bounds that are always
+// numbers, and a value change told for every change of the text, and only
+// then.
 
 #include "AccessibilityListener.h"
 #include "SpinEdit.h"
@@ -10,11 +11,15 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
+#include <limits>
 #include <memory>
 
 namespace {
 
 using TAction = void (*)(TSpinEdit &spin);
+
+constexpr int Int32Max = std::numeric_limits<std::int32_t>::max();
+constexpr int Int32Min = std::numeric_limits<std::int32_t>::min();
 
 QAccessibleInterface *InterfaceOf(QObject *object)
 {
@@ -33,6 +38,7 @@ private slots:
 
     void value_data();
     void value();
+    void bounds_data();
     void bounds();
     void valueChangeOnEveryTextChange_data();
     void valueChangeOnEveryTextChange();
@@ -64,7 +70,7 @@ void TstSpinEditAccessible::init()
     Spin->setValue(6);
     Window->show();
     QVERIFY(QTest::qWaitForWindowActive(Window.get()));
-    Spin->Edit()->setFocus();
+    Spin->setFocus();
     Listener->Clear();
 }
 
@@ -81,28 +87,46 @@ void TstSpinEditAccessible::value_data()
     QTest::newRow("a number is its value") << "7" << QVariant(7);
     QTest::newRow("out of range is not clamped") << "99" << QVariant(99);
     QTest::newRow("hex is read as the spin edit reads it") << "$A" << QVariant(10);
-    QTest::newRow("empty has no value, not MinValue") << "" << QVariant();
-    QTest::newRow("a sign alone has no value") << "-" << QVariant();
+    QTest::newRow("empty is MinValue, as the program reads it") << "" << QVariant(1);
+    QTest::newRow("a sign alone is MinValue") << "-" << QVariant(1);
 }
 
+// The text interface gives the text as it stands.
 void TstSpinEditAccessible::value()
 {
     QFETCH(QString, text);
     QFETCH(QVariant, value);
     Spin->Edit()->setText(text);
-    QCOMPARE(InterfaceOf(Spin->Edit())->valueInterface()->currentValue(), value);
-    QCOMPARE(InterfaceOf(Spin->Edit())->text(QAccessible::Value), text);
+    QCOMPARE(InterfaceOf(Spin)->valueInterface()->currentValue(), value);
+    QCOMPARE(InterfaceOf(Spin)->text(QAccessible::Value), text);
+    QAccessibleTextInterface *shown = InterfaceOf(Spin)->textInterface();
+    QCOMPARE(shown->text(0, shown->characterCount()), text);
+}
+
+void TstSpinEditAccessible::bounds_data()
+{
+    QTest::addColumn<int>("minValue");
+    QTest::addColumn<int>("maxValue");
+    QTest::addColumn<QVariant>("minimum");
+    QTest::addColumn<QVariant>("maximum");
+    // clang-format off
+    QTest::newRow("MinValue and MaxValue") << 1 << 10 << QVariant(1) << QVariant(10);
+    QTest::newRow("equal bounds, as R's when N is 1: none applies, the 32-bit range is told")
+        << 1 << 1 << QVariant(Int32Min) << QVariant(Int32Max);
+    // clang-format on
 }
 
 void TstSpinEditAccessible::bounds()
 {
-    QAccessibleValueInterface *value = InterfaceOf(Spin->Edit())->valueInterface();
-    QCOMPARE(value->minimumValue(), QVariant(1));
-    QCOMPARE(value->maximumValue(), QVariant(10));
-    // Equal bounds, as R's when N is 1: no bound applies, none is told.
-    Spin->setMaxValue(1);
-    QCOMPARE(value->minimumValue(), QVariant());
-    QCOMPARE(value->maximumValue(), QVariant());
+    QFETCH(int, minValue);
+    QFETCH(int, maxValue);
+    QFETCH(QVariant, minimum);
+    QFETCH(QVariant, maximum);
+    Spin->setMinValue(minValue);
+    Spin->setMaxValue(maxValue);
+    QAccessibleValueInterface *value = InterfaceOf(Spin)->valueInterface();
+    QCOMPARE(value->minimumValue(), minimum);
+    QCOMPARE(value->maximumValue(), maximum);
 }
 
 void TstSpinEditAccessible::valueChangeOnEveryTextChange_data()
@@ -115,22 +139,21 @@ void TstSpinEditAccessible::valueChangeOnEveryTextChange_data()
                         const QVariantList &told) {
         QTest::newRow(name) << start << action << text << told;
     };
-    row("Up steps 6 to 7", 6, [](TSpinEdit &spin) { QTest::keyClick(spin.Edit(), Qt::Key_Up); }, "7", {7});
-    row("Down steps 6 to 5", 6, [](TSpinEdit &spin) { QTest::keyClick(spin.Edit(), Qt::Key_Down); }, "5",
-        {5});
+    row("Up steps 6 to 7", 6, [](TSpinEdit &spin) { QTest::keyClick(&spin, Qt::Key_Up); }, "7", {7});
+    row("Down steps 6 to 5", 6, [](TSpinEdit &spin) { QTest::keyClick(&spin, Qt::Key_Down); }, "5", {5});
     row("the up button steps 6 to 7", 6,
         [](TSpinEdit &spin) { QTest::mouseClick(spin.UpButton(), Qt::LeftButton); }, "7", {7});
     row("Up at 10 changes nothing and tells nothing", 10,
-        [](TSpinEdit &spin) { QTest::keyClick(spin.Edit(), Qt::Key_Up); }, "10", {});
-    row("typing a digit tells each text", 6,
+        [](TSpinEdit &spin) { QTest::keyClick(&spin, Qt::Key_Up); }, "10", {});
+    row("typing a digit tells each text's value, the empty one's as MinValue", 6,
         [](TSpinEdit &spin) {
             spin.Edit()->end(false);
-            QTest::keyClick(spin.Edit(), Qt::Key_Backspace);
-            QTest::keyClick(spin.Edit(), Qt::Key_9);
+            QTest::keyClick(&spin, Qt::Key_Backspace);
+            QTest::keyClick(&spin, Qt::Key_9);
         },
-        "9", {QVariant(), 9});
+        "9", {1, 9});
     row("a write through the interface is clamped", 6,
-        [](TSpinEdit &spin) { InterfaceOf(spin.Edit())->valueInterface()->setCurrentValue(99); }, "10", {10});
+        [](TSpinEdit &spin) { InterfaceOf(&spin)->valueInterface()->setCurrentValue(99); }, "10", {10});
 }
 
 void TstSpinEditAccessible::valueChangeOnEveryTextChange()
@@ -144,9 +167,11 @@ void TstSpinEditAccessible::valueChangeOnEveryTextChange()
     action(*Spin);
     QCOMPARE(Spin->Text(), text);
     QVariantList values;
-    for (const auto &event : Listener->About(Spin->Edit(), {QAccessible::ValueChanged}))
+    for (const auto &event : Listener->About(Spin, {QAccessible::ValueChanged}))
         values.append(event.Value);
     QCOMPARE(values, told);
+    // Told about the control only: the edit is no spin button.
+    QCOMPARE(Listener->About(Spin->Edit(), {QAccessible::ValueChanged}).size(), 0);
 }
 
 QTEST_MAIN(TstSpinEditAccessible)
