@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr std::int32_t Increment = 1;
 constexpr int ButtonWidth = 11;  // leaves room for two digits in 33 px
 constexpr int RepeatDelayMs = 400;
 constexpr int RepeatIntervalMs = 100;
@@ -133,15 +132,13 @@ TSpinEdit::TSpinEdit(QWidget *parent) : QWidget(parent)
     });
     // The input method follows the caret of the focus, which is the control.
     connect(LineEdit, &QLineEdit::cursorPositionChanged, this, [this] { updateMicroFocus(); });
-    SetUpStepButton(*Up, Qt::UpArrow, Increment, QStringLiteral("Up"));
-    SetUpStepButton(*Down, Qt::DownArrow, -Increment, QStringLiteral("Down"));
+    SetUpStepButton(*Up, Qt::UpArrow, Increment);
+    SetUpStepButton(*Down, Qt::DownArrow, -Increment);
 }
 
-void TSpinEdit::SetUpStepButton(QToolButton &button, Qt::ArrowType arrow, std::int32_t step,
-                                const QString &name)
+void TSpinEdit::SetUpStepButton(QToolButton &button, Qt::ArrowType arrow, std::int32_t step)
 {
     button.setArrowType(arrow);
-    button.setAccessibleName(name);
     button.setFocusPolicy(Qt::NoFocus);
     button.setAutoRepeat(true);
     button.setAutoRepeatDelay(RepeatDelayMs);

@@ -31,6 +31,8 @@ class TSpinEdit : public QWidget {
     Q_PROPERTY(int Value READ Value WRITE setValue)
 
 public:
+    static constexpr std::int32_t Increment = 1;
+
     explicit TSpinEdit(QWidget *parent = nullptr);
 
     // The text as read by ParseSpinText, or MinValue when it is no number.
@@ -38,6 +40,9 @@ public:
     // Clamps into [MinValue, MaxValue] (no bound when they are equal) and
     // shows the result; raises OnChange only when the text changes.
     void setValue(std::int32_t value);
+    // Writes Value() + step, saturating at the 32-bit limits: what Up, Down
+    // and the buttons do, from any text.
+    void StepBy(std::int32_t step);
 
     std::int32_t MaxValue() const { return Max; }
     std::int32_t MinValue() const { return Min; }
@@ -67,10 +72,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void SetUpStepButton(QToolButton &button, Qt::ArrowType arrow, std::int32_t step, const QString &name);
+    void SetUpStepButton(QToolButton &button, Qt::ArrowType arrow, std::int32_t step);
     std::int32_t Clamped(std::int32_t value) const;
-    // Writes Value() + step, saturating at the 32-bit limits.
-    void StepBy(std::int32_t step);
     void EnterFromButton();
     void WriteBackOnLeaving(const QFocusEvent &event);
     // For every change of the text, while assistive technology listens.

@@ -11,7 +11,9 @@
 namespace {
 
 // The control, which holds the focus, as the spin button: the value the
-// program uses, and its edit's text, read from the edit itself.
+// program uses, steps as Up and Down take them, and its edit's text, read
+// from the edit itself. Its one child is the edit; the arrow buttons are for
+// the mouse only.
 class TSpinEditAccessible : public QAccessibleWidget,
                             public QAccessibleValueInterface,
                             public QAccessibleTextInterface,
@@ -47,6 +49,16 @@ public:
         return kind == QAccessible::Value ? Edit()->text() : QAccessibleWidget::text(kind);
     }
 
+    int childCount() const override { return Edit() ? 1 : 0; }
+    QAccessibleInterface *child(int index) const override
+    {
+        return index == 0 && Edit() ? QAccessible::queryAccessibleInterface(Edit()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child && Edit() && child->object() == Edit() ? 0 : -1;
+    }
+
     // Value: Value as the program reads it, never clamped, MinValue for a
     // text that is no number; writing goes through the spin edit's clamping
     // write. The bounds are always numbers, since a missing one would be
@@ -67,7 +79,24 @@ public:
     {
         return Bounded() ? Spin().MinValue() : std::numeric_limits<std::int32_t>::min();
     }
-    QVariant minimumStepSize() const override { return 1; }
+    QVariant minimumStepSize() const override { return TSpinEdit::Increment; }
+
+    // Actions: the steps of Up and Down, from any text, an empty one
+    // included; otherwise the toolkit would write the value plus or minus
+    // the step itself.
+    QStringList actionNames() const override
+    {
+        return QAccessibleWidget::actionNames() << increaseAction() << decreaseAction();
+    }
+    void doAction(const QString &actionName) override
+    {
+        if (actionName == increaseAction())
+            Spin().StepBy(TSpinEdit::Increment);
+        else if (actionName == decreaseAction())
+            Spin().StepBy(-TSpinEdit::Increment);
+        else
+            QAccessibleWidget::doAction(actionName);
+    }
 
     // Text
     void selection(int selectionIndex, int *startOffset, int *endOffset) const override

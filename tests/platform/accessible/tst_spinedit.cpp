@@ -1,7 +1,8 @@
 // The spin edit as a screen reader finds it: the control a spin button whose
 // value is Value as the program reads it, within bounds that are always
-// numbers, and a value change told for every change of the text, and only
-// then.
+// numbers, whose increase and decrease step as Up and Down do, whose one
+// child is its unnamed edit, and a value change told for every change of the
+// text, and only then.
 
 #include "AccessibilityListener.h"
 #include "SpinEdit.h"
@@ -40,6 +41,9 @@ private slots:
     void value();
     void bounds_data();
     void bounds();
+    void steps_data();
+    void steps();
+    void onlyTheEditIsAChild();
     void valueChangeOnEveryTextChange_data();
     void valueChangeOnEveryTextChange();
 
@@ -129,6 +133,55 @@ void TstSpinEditAccessible::bounds()
     QCOMPARE(value->maximumValue(), maximum);
 }
 
+void TstSpinEditAccessible::steps_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("text");
+    const QString increase = QAccessibleActionInterface::increaseAction();
+    const QString decrease = QAccessibleActionInterface::decreaseAction();
+    // clang-format off
+    QTest::newRow("increase steps 6 to 7") << "6" << increase << "7";
+    QTest::newRow("decrease steps 6 to 5") << "6" << decrease << "5";
+    QTest::newRow("increase at 10 stays") << "10" << increase << "10";
+    QTest::newRow("increase above the maximum clamps, as Up does") << "99" << increase << "10";
+    QTest::newRow("increase from empty steps from MinValue") << "" << increase << "2";
+    QTest::newRow("decrease from empty gives MinValue") << "" << decrease << "1";
+    // clang-format on
+}
+
+void TstSpinEditAccessible::steps()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, action);
+    QFETCH(QString, text);
+    Spin->Edit()->setText(start);
+    QAccessibleActionInterface *actions = InterfaceOf(Spin)->actionInterface();
+    // Listed by the interface itself, so the toolkit does not add its own.
+    QVERIFY(actions->actionNames().contains(action));
+    actions->doAction(action);
+    QCOMPARE(Spin->Text(), text);
+}
+
+// The arrow buttons are the mouse's: the tree holds the control and its
+// edit, an unnamed part with no text of its own and no focus.
+void TstSpinEditAccessible::onlyTheEditIsAChild()
+{
+    QAccessibleInterface *spin = InterfaceOf(Spin);
+    QCOMPARE(spin->childCount(), 1);
+    QAccessibleInterface *edit = spin->child(0);
+    QCOMPARE(edit->object(), Spin->Edit());
+    QCOMPARE(spin->indexOfChild(edit), 0);
+    QCOMPARE(edit->parent()->object(), Spin);
+    QCOMPARE(edit->role(), QAccessible::Client);
+    QCOMPARE(edit->text(QAccessible::Name), QString());
+    QVERIFY(!edit->textInterface());
+    QVERIFY(spin->state().focused);
+    QVERIFY(!edit->state().focused);
+    for (QToolButton *button : {Spin->UpButton(), Spin->DownButton()})
+        QCOMPARE(spin->indexOfChild(InterfaceOf(button)), -1);
+}
+
 void TstSpinEditAccessible::valueChangeOnEveryTextChange_data()
 {
     QTest::addColumn<int>("start");
@@ -154,6 +207,11 @@ void TstSpinEditAccessible::valueChangeOnEveryTextChange_data()
         "9", {1, 9});
     row("a write through the interface is clamped", 6,
         [](TSpinEdit &spin) { InterfaceOf(&spin)->valueInterface()->setCurrentValue(99); }, "10", {10});
+    row("the increase action tells the step", 6,
+        [](TSpinEdit &spin) {
+            InterfaceOf(&spin)->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+        },
+        "7", {7});
 }
 
 void TstSpinEditAccessible::valueChangeOnEveryTextChange()
