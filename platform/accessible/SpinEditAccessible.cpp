@@ -126,17 +126,20 @@ public:
         return Edit()->text().mid(startOffset, endOffset - startOffset);
     }
     int characterCount() const override { return int(Edit()->text().size()); }
-    // From the caret's rectangle, which the edit reports scrolled as shown.
+    // Across, from the caret, which stands at the centre of the rectangle the
+    // edit reports for it, scrolled as shown. Down, the edit's one line is the
+    // whole edit, so that a review of the screen by rows finds the text on
+    // the row the control stands on.
     QRect characterRect(int offset) const override
     {
         const QString shown = Edit()->text();
         if (offset < 0 || offset >= shown.size())
             return {};
         const QFontMetrics metrics(Edit()->font());
-        const QRect caret = Edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        const int left = caret.x() + metrics.horizontalAdvance(shown.left(offset))
+        const qreal caret = Edit()->inputMethodQuery(Qt::ImCursorRectangle).toRectF().center().x();
+        const int left = qRound(caret) + metrics.horizontalAdvance(shown.left(offset))
             - metrics.horizontalAdvance(shown.left(Edit()->cursorPosition()));
-        const QRect local(left, caret.y(), metrics.horizontalAdvance(shown.at(offset)), caret.height());
+        const QRect local(left, 0, metrics.horizontalAdvance(shown.at(offset)), Edit()->height());
         return {Edit()->mapToGlobal(local.topLeft()), local.size()};
     }
     int offsetAtPoint(const QPoint &point) const override

@@ -44,6 +44,8 @@ private slots:
     void steps_data();
     void steps();
     void onlyTheEditIsAChild();
+    void charactersLieWhereTheyShow_data();
+    void charactersLieWhereTheyShow();
     void valueChangeOnEveryTextChange_data();
     void valueChangeOnEveryTextChange();
 
@@ -180,6 +182,34 @@ void TstSpinEditAccessible::onlyTheEditIsAChild()
     QVERIFY(!edit->state().focused);
     for (QToolButton *button : {Spin->UpButton(), Spin->DownButton()})
         QCOMPARE(spin->indexOfChild(InterfaceOf(button)), -1);
+}
+
+void TstSpinEditAccessible::charactersLieWhereTheyShow_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    QTest::newRow("one digit, caret after it") << "6" << 1;
+    QTest::newRow("two digits, caret between them") << "10" << 1;
+    QTest::newRow("two digits, caret before them") << "10" << 0;
+}
+
+// Each character's rectangle lies inside the edit, on the row the control
+// stands on, and a point in its left half maps back to it.
+void TstSpinEditAccessible::charactersLieWhereTheyShow()
+{
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    Spin->Edit()->setText(text);
+    Spin->Edit()->setCursorPosition(caret);
+    QAccessibleTextInterface *shown = InterfaceOf(Spin)->textInterface();
+    const QRect edit(Spin->Edit()->mapToGlobal(QPoint(0, 0)), Spin->Edit()->size());
+    for (int offset = 0; offset < text.size(); ++offset) {
+        const QRect character = shown->characterRect(offset);
+        QVERIFY(edit.contains(character));
+        QCOMPARE(character.center().y(), edit.center().y());
+        const QPoint leftHalf(character.left() + character.width() / 4, character.center().y());
+        QCOMPARE(shown->offsetAtPoint(leftHalf), offset);
+    }
 }
 
 void TstSpinEditAccessible::valueChangeOnEveryTextChange_data()
