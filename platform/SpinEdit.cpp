@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr std::int32_t Increment = 1;
 constexpr int ButtonWidth = 11;  // leaves room for two digits in 33 px
 constexpr int RepeatDelayMs = 400;
 constexpr int RepeatIntervalMs = 100;
@@ -118,25 +118,27 @@ TSpinEdit::TSpinEdit(QWidget *parent) : QWidget(parent)
     LineEdit = new QLineEdit(QStringLiteral("0"), this);
     Up = new QToolButton(this);
     Down = new QToolButton(this);
-    // Tab reaches the edit through the control itself (the edit selects its
-    // text when entered by Tab). A click on a button must not focus the
-    // control by the mouse: the press enters it, selecting the text.
+    // Tab reaches the control, and the edit selects its text when entered by
+    // Tab. A click on a button must not focus the control by the mouse: the
+    // press enters it, selecting the text; a click into the text enters it
+    // through the event filter.
     setFocusPolicy(Qt::TabFocus);
-    setFocusProxy(LineEdit);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    LineEdit->setFocusProxy(this);
     LineEdit->installEventFilter(this);
     connect(LineEdit, &QLineEdit::textChanged, this, [this] {
         TellValueChanged();
         DispatchEvent([this] { emit OnChange(this); });
     });
-    SetUpStepButton(*Up, Qt::UpArrow, Increment, QStringLiteral("Up"));
-    SetUpStepButton(*Down, Qt::DownArrow, -Increment, QStringLiteral("Down"));
+    // The input method follows the caret of the focus, which is the control.
+    connect(LineEdit, &QLineEdit::cursorPositionChanged, this, [this] { updateMicroFocus(); });
+    SetUpStepButton(*Up, Qt::UpArrow, Increment);
+    SetUpStepButton(*Down, Qt::DownArrow, -Increment);
 }
 
-void TSpinEdit::SetUpStepButton(QToolButton &button, Qt::ArrowType arrow, std::int32_t step,
-                                const QString &name)
+void TSpinEdit::SetUpStepButton(QToolButton &button, Qt::ArrowType arrow, std::int32_t step)
 {
     button.setArrowType(arrow);
-    button.setAccessibleName(name);
     button.setFocusPolicy(Qt::NoFocus);
     button.setAutoRepeat(true);
     button.setAutoRepeatDelay(RepeatDelayMs);
@@ -159,34 +161,18 @@ void TSpinEdit::setValue(std::int32_t value)
         LineEdit->setText(text);
 }
 
-QString TSpinEdit::EditName() const
-{
-    return LineEdit->accessibleName();
-}
-
-void TSpinEdit::setEditName(const QString &name)
-{
-    LineEdit->setAccessibleName(name);
-}
-
 QString TSpinEdit::Text() const
 {
     return LineEdit->text();
 }
 
-QVariant TSpinEdit::AccessibleValue() const
-{
-    const std::optional<std::int32_t> value = ParseSpinText(LineEdit->text());
-    return value ? QVariant(*value) : QVariant();
-}
-
-// Told about the edit: it takes the control's focus, so assistive technology
-// reads it as the spin button.
-void TSpinEdit::TellValueChanged() const
+// Told about the control, which holds the focus: a screen reader speaks the
+// value the program uses.
+void TSpinEdit::TellValueChanged()
 {
     if (!QAccessible::isActive())
         return;
-    QAccessibleValueChangeEvent event(LineEdit, AccessibleValue());
+    QAccessibleValueChangeEvent event(this, Value());
     QAccessible::updateAccessibility(&event);
 }
 
@@ -206,9 +192,9 @@ void TSpinEdit::StepBy(std::int32_t step)
 
 void TSpinEdit::EnterFromButton()
 {
-    if (LineEdit->hasFocus())
+    if (hasFocus())
         return;
-    LineEdit->setFocus(Qt::OtherFocusReason);
+    setFocus(Qt::OtherFocusReason);
     LineEdit->selectAll();
 }
 
@@ -226,36 +212,91 @@ void TSpinEdit::WriteBackOnLeaving(const QFocusEvent &event)
         setValue(value);
 }
 
+// The edit's own keys (select all, copy, undo) win over the window's
+// shortcuts, as they would with the focus in the edit.
+bool TSpinEdit::event(QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride)
+        return LineEdit->event(event);
+    return QWidget::event(event);
+}
+
+// What is sent to the edit itself goes through the control's rules, as what
+// the keyboard sends the focus does.
 bool TSpinEdit::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != LineEdit)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
-    case QEvent::FocusOut:
-        WriteBackOnLeaving(*static_cast<QFocusEvent *>(event));
-        break;
-    case QEvent::KeyPress: {
-        const auto &key = *static_cast<QKeyEvent *>(event);
-        if (key.key() == Qt::Key_Up || key.key() == Qt::Key_Down) {
-            StepBy(key.key() == Qt::Key_Up ? Increment : -Increment);
-            return true;
-        }
-        if (IsRefusedKey(key)) {
-            SystemBeep();
-            return true;
-        }
-        break;
-    }
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
     case QEvent::InputMethod:
-        if (!MayBeTyped(static_cast<QInputMethodEvent *>(event)->commitString())) {
-            SystemBeep();
-            return true;
-        }
+        QCoreApplication::sendEvent(this, event);
+        // Handled, or passed on from the control to its parents already.
+        event->accept();
+        return true;
+    case QEvent::MouseButtonPress:
+        if (!hasFocus())
+            setFocus(Qt::MouseFocusReason);
         break;
     default:
         break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// The control holds the focus for its edit: what the control does not take
+// itself goes on to the edit's own handlers.
+void TSpinEdit::focusInEvent(QFocusEvent *event)
+{
+    LineEdit->event(event);
+    QWidget::focusInEvent(event);
+}
+
+void TSpinEdit::focusOutEvent(QFocusEvent *event)
+{
+    WriteBackOnLeaving(*event);
+    LineEdit->event(event);
+    QWidget::focusOutEvent(event);
+}
+
+void TSpinEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+        StepBy(event->key() == Qt::Key_Up ? Increment : -Increment);
+        return;
+    }
+    if (IsRefusedKey(*event)) {
+        SystemBeep();
+        return;
+    }
+    LineEdit->event(event);
+}
+
+void TSpinEdit::keyReleaseEvent(QKeyEvent *event)
+{
+    LineEdit->event(event);
+}
+
+void TSpinEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (!MayBeTyped(event->commitString())) {
+        SystemBeep();
+        return;
+    }
+    LineEdit->event(event);
+}
+
+QVariant TSpinEdit::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    return LineEdit->inputMethodQuery(query);
+}
+
+// The context-menu key goes to the focus: the edit's own menu, as a right
+// click into it gives.
+void TSpinEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    LineEdit->event(event);
 }
 
 void TSpinEdit::resizeEvent(QResizeEvent *event)

@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <optional>
 
+class QContextMenuEvent;
 class QFocusEvent;
+class QInputMethodEvent;
+class QKeyEvent;
 class QLineEdit;
 class QToolButton;
 
@@ -17,15 +20,19 @@ std::optional<std::int32_t> ParseSpinText(QStringView text);
 
 // A single-line edit with small up and down buttons whose value lives only in
 // its text. Reading never clamps; writing clamps unless MinValue == MaxValue.
+// The control itself takes the focus, and is one spin button to assistive
+// technology; its edit is an inner part whose focus proxy is the control.
+// Keys and input go through the control's rules whether they are sent to the
+// control or to its edit.
 class TSpinEdit : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int MaxValue READ MaxValue WRITE setMaxValue)
     Q_PROPERTY(int MinValue READ MinValue WRITE setMinValue)
     Q_PROPERTY(int Value READ Value WRITE setValue)
-    // What assistive technology calls the edit, which takes the control's focus.
-    Q_PROPERTY(QString EditName READ EditName WRITE setEditName)
 
 public:
+    static constexpr std::int32_t Increment = 1;
+
     explicit TSpinEdit(QWidget *parent = nullptr);
 
     // The text as read by ParseSpinText, or MinValue when it is no number.
@@ -33,6 +40,9 @@ public:
     // Clamps into [MinValue, MaxValue] (no bound when they are equal) and
     // shows the result; raises OnChange only when the text changes.
     void setValue(std::int32_t value);
+    // Writes Value() + step, saturating at the 32-bit limits: what Up, Down
+    // and the buttons do, from any text.
+    void StepBy(std::int32_t step);
 
     std::int32_t MaxValue() const { return Max; }
     std::int32_t MinValue() const { return Min; }
@@ -40,15 +50,7 @@ public:
     void setMaxValue(std::int32_t value) { Max = value; }
     void setMinValue(std::int32_t value) { Min = value; }
 
-    QString EditName() const;
-    void setEditName(const QString &name);
-
     QString Text() const;
-    // The value as assistive technology reads it, and as the control's
-    // value-change events tell it: the text as ParseSpinText reads it, or
-    // nothing when it is no number, so that an empty box is not spoken as
-    // MinValue.
-    QVariant AccessibleValue() const;
     QLineEdit *Edit() const { return LineEdit; }
     QToolButton *UpButton() const { return Up; }
     QToolButton *DownButton() const { return Down; }
@@ -58,18 +60,24 @@ signals:
     void OnChange(QObject *Sender);
 
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void SetUpStepButton(QToolButton &button, Qt::ArrowType arrow, std::int32_t step, const QString &name);
+    void SetUpStepButton(QToolButton &button, Qt::ArrowType arrow, std::int32_t step);
     std::int32_t Clamped(std::int32_t value) const;
-    // Writes Value() + step, saturating at the 32-bit limits.
-    void StepBy(std::int32_t step);
     void EnterFromButton();
     void WriteBackOnLeaving(const QFocusEvent &event);
     // For every change of the text, while assistive technology listens.
-    void TellValueChanged() const;
+    void TellValueChanged();
 
     QLineEdit *LineEdit = nullptr;
     QToolButton *Up = nullptr;

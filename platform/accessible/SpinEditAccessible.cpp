@@ -1,21 +1,25 @@
 #include "SpinEditAccessible.h"
 
+#include "AccessibleFactory.h"
 #include "SpinEdit.h"
 
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <limits>
 
 namespace {
 
-// The edit's own text behaviour as the toolkit's line edit offers it, with
-// the spin button's role and value on top.
-class TSpinTextAccessible : public QAccessibleWidget,
+// The control, which holds the focus, as the spin button: the value the
+// program uses, steps as Up and Down take them, and its edit's text, read
+// from the edit itself. Its one child is the edit; the arrow buttons are for
+// the mouse only.
+class TSpinEditAccessible : public QAccessibleWidget,
                             public QAccessibleValueInterface,
                             public QAccessibleTextInterface,
                             public QAccessibleEditableTextInterface {
 public:
-    explicit TSpinTextAccessible(QLineEdit *edit) : QAccessibleWidget(edit, QAccessible::SpinBox) {}
+    explicit TSpinEditAccessible(TSpinEdit *spin) : QAccessibleWidget(spin, QAccessible::SpinBox) {}
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
@@ -45,11 +49,21 @@ public:
         return kind == QAccessible::Value ? Edit()->text() : QAccessibleWidget::text(kind);
     }
 
-    // Value: the text read as a signed 32-bit number, as the spin edit reads
-    // it and never clamped, or none when the text is no such number;
-    // writing goes through the spin edit's clamping write. Equal bounds mean
-    // no bounds.
-    QVariant currentValue() const override { return Spin().AccessibleValue(); }
+    int childCount() const override { return Edit() ? 1 : 0; }
+    QAccessibleInterface *child(int index) const override
+    {
+        return index == 0 && Edit() ? QAccessible::queryAccessibleInterface(Edit()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child && Edit() && child->object() == Edit() ? 0 : -1;
+    }
+
+    // Value: Value as the program reads it, never clamped, MinValue for a
+    // text that is no number; writing goes through the spin edit's clamping
+    // write. The bounds are always numbers, since a missing one would be
+    // told as 0: where equal, no bound applies, and the 32-bit range stands.
+    QVariant currentValue() const override { return Spin().Value(); }
     void setCurrentValue(const QVariant &value) override
     {
         bool isNumber = false;
@@ -57,9 +71,32 @@ public:
         if (isNumber)
             Spin().setValue(number);
     }
-    QVariant maximumValue() const override { return Bounded() ? QVariant(Spin().MaxValue()) : QVariant(); }
-    QVariant minimumValue() const override { return Bounded() ? QVariant(Spin().MinValue()) : QVariant(); }
-    QVariant minimumStepSize() const override { return 1; }
+    QVariant maximumValue() const override
+    {
+        return Bounded() ? Spin().MaxValue() : std::numeric_limits<std::int32_t>::max();
+    }
+    QVariant minimumValue() const override
+    {
+        return Bounded() ? Spin().MinValue() : std::numeric_limits<std::int32_t>::min();
+    }
+    QVariant minimumStepSize() const override { return TSpinEdit::Increment; }
+
+    // Actions: the steps of Up and Down, from any text, an empty one
+    // included; otherwise the toolkit would write the value plus or minus
+    // the step itself.
+    QStringList actionNames() const override
+    {
+        return QAccessibleWidget::actionNames() << increaseAction() << decreaseAction();
+    }
+    void doAction(const QString &actionName) override
+    {
+        if (actionName == increaseAction())
+            Spin().StepBy(TSpinEdit::Increment);
+        else if (actionName == decreaseAction())
+            Spin().StepBy(-TSpinEdit::Increment);
+        else
+            QAccessibleWidget::doAction(actionName);
+    }
 
     // Text
     void selection(int selectionIndex, int *startOffset, int *endOffset) const override
@@ -89,17 +126,20 @@ public:
         return Edit()->text().mid(startOffset, endOffset - startOffset);
     }
     int characterCount() const override { return int(Edit()->text().size()); }
-    // From the caret's rectangle, which the edit reports scrolled as shown.
+    // Across, from the caret, which stands at the centre of the rectangle the
+    // edit reports for it, scrolled as shown. Down, the edit's one line is the
+    // whole edit, so that a review of the screen by rows finds the text on
+    // the row the control stands on.
     QRect characterRect(int offset) const override
     {
         const QString shown = Edit()->text();
         if (offset < 0 || offset >= shown.size())
             return {};
         const QFontMetrics metrics(Edit()->font());
-        const QRect caret = Edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        const int left = caret.x() + metrics.horizontalAdvance(shown.left(offset))
+        const qreal caret = Edit()->inputMethodQuery(Qt::ImCursorRectangle).toRectF().center().x();
+        const int left = qRound(caret) + metrics.horizontalAdvance(shown.left(offset))
             - metrics.horizontalAdvance(shown.left(Edit()->cursorPosition()));
-        const QRect local(left, caret.y(), metrics.horizontalAdvance(shown.at(offset)), caret.height());
+        const QRect local(left, 0, metrics.horizontalAdvance(shown.at(offset)), Edit()->height());
         return {Edit()->mapToGlobal(local.topLeft()), local.size()};
     }
     int offsetAtPoint(const QPoint &point) const override
@@ -132,19 +172,45 @@ public:
     }
 
 private:
-    QLineEdit *Edit() const { return static_cast<QLineEdit *>(widget()); }
-    TSpinEdit &Spin() const { return *static_cast<TSpinEdit *>(widget()->parentWidget()); }
+    TSpinEdit &Spin() const { return *static_cast<TSpinEdit *>(widget()); }
+    QLineEdit *Edit() const { return Spin().Edit(); }
     bool Bounded() const { return Spin().MinValue() != Spin().MaxValue(); }
 };
 
-}  // namespace
+// The edit inside a spin edit: an unnamed part with no text of its own, so
+// that a screen reader keeps to the control, and what the edit raises (its
+// selection on entry, its text changes) is not heard as the spin button's.
+class TSpinInnerEditAccessible : public QAccessibleWidget {
+public:
+    explicit TSpinInnerEditAccessible(QLineEdit *edit) : QAccessibleWidget(edit, QAccessible::Client) {}
+
+    // The focus, and the action that takes it, are the control's.
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focusable = false;
+        state.focused = false;
+        return state;
+    }
+    QStringList actionNames() const override { return {}; }
+};
 
 // The edit is asked for while the spin edit builds it, so it is known by
 // its parent rather than by the spin edit's pointer to it.
-QAccessibleInterface *SpinEditInterface(const QString &className, QObject *object)
+QAccessibleInterface *InnerEditInterface(const QString &className, QObject *object)
 {
     auto *edit = qobject_cast<QLineEdit *>(object);
     if (className != QLatin1String("QLineEdit") || !edit || !qobject_cast<TSpinEdit *>(edit->parent()))
         return nullptr;
-    return new TSpinTextAccessible(edit);
+    return new TSpinInnerEditAccessible(edit);
+}
+
+}  // namespace
+
+QAccessibleInterface *SpinEditInterface(const QString &className, QObject *object)
+{
+    if (QAccessibleInterface *found =
+            AccessibleInterfaceFor<TSpinEdit, TSpinEditAccessible>(className, object))
+        return found;
+    return InnerEditInterface(className, object);
 }

@@ -2,7 +2,7 @@
 
 #include <QAccessibleInterface>
 
-// Makes the edit inside a spin edit, the control's focus target, a spin
-// button to assistive technology: its value, its bounds and its text. Null
-// for any other object.
+// Makes a spin edit, which takes the focus, a spin button to assistive
+// technology: its value, its bounds, its steps and its edit's text; and its
+// edit an unnamed inner part. Null for any other object.
 QAccessibleInterface *SpinEditInterface(const QString &className, QObject *object);

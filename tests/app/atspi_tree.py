@@ -1,6 +1,7 @@
 # Reads the program's accessible tree once over AT-SPI, checks that the edits
-# are named and the link is there, presses the link through its action and
-# waits for the browser stub to be given its address, once.
+# are named, that N and R are spin buttons with no arrow buttons in the tree
+# and the link is there, presses the link through its action and waits for
+# the browser stub to be given its address, once.
 # Usage: atspi_tree.py <program's pid> <file the browser stub writes>
 import sys
 import time
@@ -56,6 +57,15 @@ for role, kind, name in [(pyatspi.ROLE_SPIN_BUTTON, "spin button", "N things tak
 n = named[(pyatspi.ROLE_SPIN_BUTTON, "N things taken")].queryValue().currentValue
 if n != 6:
     fail(f"N's value reads {n}, expected 6")
+# The arrow buttons are the mouse's; a spin button's one child is its edit,
+# an unnamed part.
+steppers = [f"{node.getRoleName()} \"{node.name}\"" for _, node in nodes if node.name in ("Up", "Down")]
+if steppers:
+    fail(f"arrow buttons in the tree: {steppers}")
+for name in ["N things taken", "R at a time"]:
+    parts = [f"{child.getRoleName()} \"{child.name}\"" for child in named[(pyatspi.ROLE_SPIN_BUTTON, name)]]
+    if parts != ['filler ""']:
+        fail(f"the spin button \"{name}\" holds {parts}, expected its unnamed edit alone")
 
 links = [node for _, node in nodes if node.getRole() == pyatspi.ROLE_LINK]
 if len(links) != 1:

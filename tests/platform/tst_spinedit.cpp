@@ -46,6 +46,7 @@ private slots:
     void typedCharacters();
     void inputMethodTextFiltered();
     void pasteAndCutNotFiltered();
+    void keysToTheFocusKeepTheRules();
 
     void leavingWritesBack_data();
     void leavingWritesBack();
@@ -355,6 +356,28 @@ void TstSpinEdit::pasteAndCutNotFiltered()
     QCOMPARE(Beeps->Count(), 0);
 }
 
+// The keyboard sends to the focus, which is the control itself, not its edit:
+// the same steps, refusals, typing and input method.
+void TstSpinEdit::keysToTheFocusKeepTheRules()
+{
+    QWidget *focus = QApplication::focusWidget();
+    QCOMPARE(focus, Spin);
+    QTest::keyClick(focus, Qt::Key_Up);
+    QCOMPARE(Spin->Text(), QStringLiteral("7"));
+    QTest::keyClick(focus, Qt::Key_End);
+    QTest::keyClick(focus, Qt::Key_A);
+    QTest::keyClick(focus, Qt::Key_Return);
+    QTest::keyClick(focus, Qt::Key_3);
+    QInputMethodEvent letter;
+    letter.setCommitString(QStringLiteral("b"));
+    QCoreApplication::sendEvent(focus, &letter);
+    QCOMPARE(Spin->Text(), QStringLiteral("73"));
+    QCOMPARE(Beeps->Count(), 3);
+    QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(focus, Qt::Key_Backspace);
+    QCOMPARE(Changes, (QStringList{"7", "73", ""}));
+}
+
 void TstSpinEdit::leavingWritesBack_data()
 {
     QTest::addColumn<int>("minValue");
@@ -410,7 +433,7 @@ void TstSpinEdit::popupOrOtherWindowKeepsText()
 
     Window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Window.get()));
-    QTRY_COMPARE(QApplication::focusWidget(), Edit());
+    QTRY_COMPARE(QApplication::focusWidget(), Spin);
     Other->setFocus();
     QCOMPARE(Spin->Text(), QStringLiteral("10"));
 }
@@ -439,7 +462,7 @@ void TstSpinEdit::buttonPressEntersBeforeStep()
 
     QTest::mousePress(Spin->UpButton(), Qt::LeftButton);
     QCOMPARE(left->Text(), QStringLiteral("10"));
-    QCOMPARE(QApplication::focusWidget(), Edit());
+    QCOMPARE(QApplication::focusWidget(), Spin);
     QCOMPARE(Edit()->selectedText(), QStringLiteral("6"));
     QCOMPARE(Spin->Text(), QStringLiteral("6"));
     QTest::mouseRelease(Spin->UpButton(), Qt::LeftButton);
@@ -467,7 +490,7 @@ void TstSpinEdit::tabEnteringSelectsAll()
     Edit()->setCursorPosition(0);
     Other->setFocus();
     QTest::keyClick(Other, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), Edit());
+    QCOMPARE(QApplication::focusWidget(), Spin);
     QCOMPARE(Edit()->selectedText(), QStringLiteral("6"));
 
     Edit()->deselect();
@@ -481,7 +504,7 @@ void TstSpinEdit::clickIntoTextKeepsCaret()
 {
     Other->setFocus();
     QTest::mouseClick(Edit(), Qt::LeftButton, {}, QPoint(4, 13));
-    QCOMPARE(QApplication::focusWidget(), Edit());
+    QCOMPARE(QApplication::focusWidget(), Spin);
     QVERIFY(!Edit()->hasSelectedText());
 }
 

@@ -75,6 +75,7 @@ private slots:
     void everyControlHasRoleAndName_data();
     void everyControlHasRoleAndName();
     void treeLinksLeadBack();
+    void noStepButtonCanBeReached();
     void linkIsDescribedByItsAddress();
     void linkPressOpensTheAddressOnce();
 
@@ -128,12 +129,8 @@ void TstAccessibility::everyControlHasRoleAndName_data()
     row(FORM_CONTROL(DisplayGrp), QAccessible::Grouping, "Display");
     row(FORM_CONTROL(TranslateStrings), QAccessible::EditableText, "Display strings");
     row(FORM_CONTROL(Memo1), QAccessible::EditableText, "Results");
-    row(FORM_CONTROL(NCount->Edit()), QAccessible::SpinBox, "N things taken");
-    row(FORM_CONTROL(NCount->UpButton()), QAccessible::Button, "Up");
-    row(FORM_CONTROL(NCount->DownButton()), QAccessible::Button, "Down");
-    row(FORM_CONTROL(RCount->Edit()), QAccessible::SpinBox, "R at a time");
-    row(FORM_CONTROL(RCount->UpButton()), QAccessible::Button, "Up");
-    row(FORM_CONTROL(RCount->DownButton()), QAccessible::Button, "Down");
+    row(FORM_CONTROL(NCount), QAccessible::SpinBox, "N things taken");
+    row(FORM_CONTROL(RCount), QAccessible::SpinBox, "R at a time");
     row(FORM_CONTROL(StaticText1), QAccessible::Link,
         "CombiPerm, a program of the CombiPerm project: combiperm.example.org");
 }
@@ -159,6 +156,22 @@ void TstAccessibility::treeLinksLeadBack()
     QAccessibleInterface *box = InterfaceOf(Form->ClientScroller);
     QAccessibleInterface *strip = InterfaceOf(Form->StaticText1)->parent();
     QCOMPARE(box->indexOfChild(strip), box->indexOfChild(InterfaceOf(Form->ClientScroller->viewport())) + 1);
+}
+
+// The spin edits' arrow buttons are the mouse's: flat review reads the top
+// row as it shows, with no "Up" or "Down" in it.
+void TstAccessibility::noStepButtonCanBeReached()
+{
+    QStringList broken;
+    const QList<QObject *> reachable = Reachable(InterfaceOf(Form.get()), broken);
+    for (const TSpinEdit *spin : {Form->NCount, Form->RCount}) {
+        QVERIFY(!reachable.contains(spin->UpButton()));
+        QVERIFY(!reachable.contains(spin->DownButton()));
+    }
+    for (QObject *object : reachable) {
+        const QString name = InterfaceOf(object)->text(QAccessible::Name);
+        QVERIFY2(name != "Up" && name != "Down", qPrintable(object->objectName()));
+    }
 }
 
 void TstAccessibility::linkIsDescribedByItsAddress()

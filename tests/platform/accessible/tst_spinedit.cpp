@@ -1,6 +1,8 @@
-// The spin edit as a screen reader finds it: its edit a spin button whose
-// value is the text as the spin edit reads it, within the control's bounds,
-// and a value change told for every change of the text, and only then.
+// The spin edit as a screen reader finds it: the control a spin button whose
+// value is Value as the program reads it, within bounds that are always
+// numbers, whose increase and decrease step as Up and Down do, whose one
+// child is its unnamed edit, and a value change told for every change of the
+// text, and only then.
 
 #include "AccessibilityListener.h"
 #include "SpinEdit.h"
@@ -10,11 +12,15 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
+#include <limits>
 #include <memory>
 
 namespace {
 
 using TAction = void (*)(TSpinEdit &spin);
+
+constexpr int Int32Max = std::numeric_limits<std::int32_t>::max();
+constexpr int Int32Min = std::numeric_limits<std::int32_t>::min();
 
 QAccessibleInterface *InterfaceOf(QObject *object)
 {
@@ -33,7 +39,13 @@ private slots:
 
     void value_data();
     void value();
+    void bounds_data();
     void bounds();
+    void steps_data();
+    void steps();
+    void onlyTheEditIsAChild();
+    void charactersLieWhereTheyShow_data();
+    void charactersLieWhereTheyShow();
     void valueChangeOnEveryTextChange_data();
     void valueChangeOnEveryTextChange();
 
@@ -64,7 +76,7 @@ void TstSpinEditAccessible::init()
     Spin->setValue(6);
     Window->show();
     QVERIFY(QTest::qWaitForWindowActive(Window.get()));
-    Spin->Edit()->setFocus();
+    Spin->setFocus();
     Listener->Clear();
 }
 
@@ -81,28 +93,123 @@ void TstSpinEditAccessible::value_data()
     QTest::newRow("a number is its value") << "7" << QVariant(7);
     QTest::newRow("out of range is not clamped") << "99" << QVariant(99);
     QTest::newRow("hex is read as the spin edit reads it") << "$A" << QVariant(10);
-    QTest::newRow("empty has no value, not MinValue") << "" << QVariant();
-    QTest::newRow("a sign alone has no value") << "-" << QVariant();
+    QTest::newRow("empty is MinValue, as the program reads it") << "" << QVariant(1);
+    QTest::newRow("a sign alone is MinValue") << "-" << QVariant(1);
 }
 
+// The text interface gives the text as it stands.
 void TstSpinEditAccessible::value()
 {
     QFETCH(QString, text);
     QFETCH(QVariant, value);
     Spin->Edit()->setText(text);
-    QCOMPARE(InterfaceOf(Spin->Edit())->valueInterface()->currentValue(), value);
-    QCOMPARE(InterfaceOf(Spin->Edit())->text(QAccessible::Value), text);
+    QCOMPARE(InterfaceOf(Spin)->valueInterface()->currentValue(), value);
+    QCOMPARE(InterfaceOf(Spin)->text(QAccessible::Value), text);
+    QAccessibleTextInterface *shown = InterfaceOf(Spin)->textInterface();
+    QCOMPARE(shown->text(0, shown->characterCount()), text);
+}
+
+void TstSpinEditAccessible::bounds_data()
+{
+    QTest::addColumn<int>("minValue");
+    QTest::addColumn<int>("maxValue");
+    QTest::addColumn<QVariant>("minimum");
+    QTest::addColumn<QVariant>("maximum");
+    // clang-format off
+    QTest::newRow("MinValue and MaxValue") << 1 << 10 << QVariant(1) << QVariant(10);
+    QTest::newRow("equal bounds, as R's when N is 1: none applies, the 32-bit range is told")
+        << 1 << 1 << QVariant(Int32Min) << QVariant(Int32Max);
+    // clang-format on
 }
 
 void TstSpinEditAccessible::bounds()
 {
-    QAccessibleValueInterface *value = InterfaceOf(Spin->Edit())->valueInterface();
-    QCOMPARE(value->minimumValue(), QVariant(1));
-    QCOMPARE(value->maximumValue(), QVariant(10));
-    // Equal bounds, as R's when N is 1: no bound applies, none is told.
-    Spin->setMaxValue(1);
-    QCOMPARE(value->minimumValue(), QVariant());
-    QCOMPARE(value->maximumValue(), QVariant());
+    QFETCH(int, minValue);
+    QFETCH(int, maxValue);
+    QFETCH(QVariant, minimum);
+    QFETCH(QVariant, maximum);
+    Spin->setMinValue(minValue);
+    Spin->setMaxValue(maxValue);
+    QAccessibleValueInterface *value = InterfaceOf(Spin)->valueInterface();
+    QCOMPARE(value->minimumValue(), minimum);
+    QCOMPARE(value->maximumValue(), maximum);
+}
+
+void TstSpinEditAccessible::steps_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("text");
+    const QString increase = QAccessibleActionInterface::increaseAction();
+    const QString decrease = QAccessibleActionInterface::decreaseAction();
+    // clang-format off
+    QTest::newRow("increase steps 6 to 7") << "6" << increase << "7";
+    QTest::newRow("decrease steps 6 to 5") << "6" << decrease << "5";
+    QTest::newRow("increase at 10 stays") << "10" << increase << "10";
+    QTest::newRow("increase above the maximum clamps, as Up does") << "99" << increase << "10";
+    QTest::newRow("increase from empty steps from MinValue") << "" << increase << "2";
+    QTest::newRow("decrease from empty gives MinValue") << "" << decrease << "1";
+    // clang-format on
+}
+
+void TstSpinEditAccessible::steps()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, action);
+    QFETCH(QString, text);
+    Spin->Edit()->setText(start);
+    QAccessibleActionInterface *actions = InterfaceOf(Spin)->actionInterface();
+    // Listed by the interface itself, so the toolkit does not add its own.
+    QVERIFY(actions->actionNames().contains(action));
+    actions->doAction(action);
+    QCOMPARE(Spin->Text(), text);
+}
+
+// The arrow buttons are the mouse's: the tree holds the control and its
+// edit, an unnamed part with no text of its own and no focus.
+void TstSpinEditAccessible::onlyTheEditIsAChild()
+{
+    QAccessibleInterface *spin = InterfaceOf(Spin);
+    QCOMPARE(spin->childCount(), 1);
+    QAccessibleInterface *edit = spin->child(0);
+    QCOMPARE(edit->object(), Spin->Edit());
+    QCOMPARE(spin->indexOfChild(edit), 0);
+    QCOMPARE(edit->parent()->object(), Spin);
+    QCOMPARE(edit->role(), QAccessible::Client);
+    QCOMPARE(edit->text(QAccessible::Name), QString());
+    QVERIFY(!edit->textInterface());
+    QVERIFY(spin->state().focused);
+    QVERIFY(!edit->state().focused);
+    for (QToolButton *button : {Spin->UpButton(), Spin->DownButton()})
+        QCOMPARE(spin->indexOfChild(InterfaceOf(button)), -1);
+}
+
+void TstSpinEditAccessible::charactersLieWhereTheyShow_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    QTest::newRow("one digit, caret after it") << "6" << 1;
+    QTest::newRow("two digits, caret between them") << "10" << 1;
+    QTest::newRow("two digits, caret before them") << "10" << 0;
+}
+
+// Each character's rectangle lies inside the edit, on the row the control
+// stands on, and a point in its left half maps back to it.
+void TstSpinEditAccessible::charactersLieWhereTheyShow()
+{
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    Spin->Edit()->setText(text);
+    Spin->Edit()->setCursorPosition(caret);
+    QAccessibleTextInterface *shown = InterfaceOf(Spin)->textInterface();
+    const QRect edit(Spin->Edit()->mapToGlobal(QPoint(0, 0)), Spin->Edit()->size());
+    for (int offset = 0; offset < text.size(); ++offset) {
+        const QRect character = shown->characterRect(offset);
+        QVERIFY(edit.contains(character));
+        QCOMPARE(character.center().y(), edit.center().y());
+        const QPoint leftHalf(character.left() + character.width() / 4, character.center().y());
+        QCOMPARE(shown->offsetAtPoint(leftHalf), offset);
+    }
 }
 
 void TstSpinEditAccessible::valueChangeOnEveryTextChange_data()
@@ -115,22 +222,26 @@ void TstSpinEditAccessible::valueChangeOnEveryTextChange_data()
                         const QVariantList &told) {
         QTest::newRow(name) << start << action << text << told;
     };
-    row("Up steps 6 to 7", 6, [](TSpinEdit &spin) { QTest::keyClick(spin.Edit(), Qt::Key_Up); }, "7", {7});
-    row("Down steps 6 to 5", 6, [](TSpinEdit &spin) { QTest::keyClick(spin.Edit(), Qt::Key_Down); }, "5",
-        {5});
+    row("Up steps 6 to 7", 6, [](TSpinEdit &spin) { QTest::keyClick(&spin, Qt::Key_Up); }, "7", {7});
+    row("Down steps 6 to 5", 6, [](TSpinEdit &spin) { QTest::keyClick(&spin, Qt::Key_Down); }, "5", {5});
     row("the up button steps 6 to 7", 6,
         [](TSpinEdit &spin) { QTest::mouseClick(spin.UpButton(), Qt::LeftButton); }, "7", {7});
     row("Up at 10 changes nothing and tells nothing", 10,
-        [](TSpinEdit &spin) { QTest::keyClick(spin.Edit(), Qt::Key_Up); }, "10", {});
-    row("typing a digit tells each text", 6,
+        [](TSpinEdit &spin) { QTest::keyClick(&spin, Qt::Key_Up); }, "10", {});
+    row("typing a digit tells each text's value, the empty one's as MinValue", 6,
         [](TSpinEdit &spin) {
             spin.Edit()->end(false);
-            QTest::keyClick(spin.Edit(), Qt::Key_Backspace);
-            QTest::keyClick(spin.Edit(), Qt::Key_9);
+            QTest::keyClick(&spin, Qt::Key_Backspace);
+            QTest::keyClick(&spin, Qt::Key_9);
         },
-        "9", {QVariant(), 9});
+        "9", {1, 9});
     row("a write through the interface is clamped", 6,
-        [](TSpinEdit &spin) { InterfaceOf(spin.Edit())->valueInterface()->setCurrentValue(99); }, "10", {10});
+        [](TSpinEdit &spin) { InterfaceOf(&spin)->valueInterface()->setCurrentValue(99); }, "10", {10});
+    row("the increase action tells the step", 6,
+        [](TSpinEdit &spin) {
+            InterfaceOf(&spin)->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+        },
+        "7", {7});
 }
 
 void TstSpinEditAccessible::valueChangeOnEveryTextChange()
@@ -144,9 +255,11 @@ void TstSpinEditAccessible::valueChangeOnEveryTextChange()
     action(*Spin);
     QCOMPARE(Spin->Text(), text);
     QVariantList values;
-    for (const auto &event : Listener->About(Spin->Edit(), {QAccessible::ValueChanged}))
+    for (const auto &event : Listener->About(Spin, {QAccessible::ValueChanged}))
         values.append(event.Value);
     QCOMPARE(values, told);
+    // Told about the control only: the edit is no spin button.
+    QCOMPARE(Listener->About(Spin->Edit(), {QAccessible::ValueChanged}).size(), 0);
 }
 
 QTEST_MAIN(TstSpinEditAccessible)
