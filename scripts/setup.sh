@@ -17,7 +17,7 @@ run_packages=(
 test_packages=(
   xvfb xauth openbox xdotool x11-utils libx11-dev imagemagick
   weston python3
-  dbus at-spi2-core python3-pyatspi
+  dbus at-spi2-core python3-pyatspi orca speech-dispatcher
   libbenchmark-dev qt6-base-private-dev
   clang libclang-rt-14-dev
   dpkg-dev desktop-file-utils appstream lintian

@@ -1,0 +1,198 @@
+#!/usr/bin/env bash
+# The built program as a blind user hears it: Orca on a virtual X display with
+# openbox, its speech logged and no audio. A short key plan goes to the
+# window; after each key the test waits for the utterance it expects in
+# Orca's log, then checks what the step said and did not say. Every step's
+# speech is printed, and every failed fact is listed before the test fails.
+# Usage: screen_reader.sh <program>
+set -euo pipefail
+program=$1
+. "$(dirname "$0")/lib.sh"
+
+for tool in orca speech-dispatcher /usr/libexec/at-spi-bus-launcher gsettings dbus-run-session unshare script; do
+    command -v "$tool" >/dev/null || fail "Orca cannot start: $tool is missing (scripts/setup.sh test installs it)"
+done
+
+# A home of our own: Orca's and the speech server's settings, the speech
+# server's socket and the settings store, away from the user's and from any
+# other run's. Orca starts only where no other Orca of this user runs: a
+# process namespace of its own hides any other. A session bus of our own; then
+# this script once more inside them.
+if [ -z "${SCREEN_READER_INSIDE:-}" ]; then
+    base=$(mktemp -d)
+    at_exit rm -rf "$base"
+    mkdir -p "$base/home" "$base/config" "$base/runtime"
+    chmod 700 "$base/runtime"
+    namespace=(--pid --fork --mount-proc)
+    # A user other than root needs a user namespace to mount its /proc.
+    [ "$(id -u)" -eq 0 ] || namespace=(--user --map-current-user "${namespace[@]}")
+    unshare "${namespace[@]}" true || fail "Orca cannot start: no process namespace of its own"
+    status=0
+    unshare "${namespace[@]}" \
+        env SCREEN_READER_INSIDE=1 SCREEN_READER_BASE="$base" HOME="$base/home" \
+        XDG_CONFIG_HOME="$base/config" XDG_RUNTIME_DIR="$base/runtime" \
+        dbus-run-session -- bash "$0" "$@" || status=$?
+    exit "$status"
+fi
+base=$SCREEN_READER_BASE
+# The namespace's end ends every process started here, once this script has
+# stopped the display: Orca itself sees SIGTERM only when an accessibility
+# event wakes it.
+
+start_xvfb 1280x1024
+start_wm
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately 2>/dev/null &
+a11y_bus_up() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
+        string:org.a11y.Bus | grep 'boolean true' >/dev/null
+}
+eventually 10 "the accessibility bus to start" a11y_bus_up
+gsettings set org.gnome.desktop.interface toolkit-accessibility true
+
+# The speech server, with no audio device: a generic module whose command
+# appends each text to a file. Without a usable audio output it quits, or
+# leaves Orca waiting on its first sentence; no client may start another.
+speechd_conf=$XDG_CONFIG_HOME/speech-dispatcher
+spoken=$base/spoken
+mkdir -p "$speechd_conf/modules"
+cat >"$speechd_conf/speechd.conf" <<CONF
+DisableAutoSpawn
+LogDir "$base"
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+AddModule "to-file" "sd_generic" "to-file.conf"
+DefaultModule to-file
+CONF
+cat >"$speechd_conf/modules/to-file.conf" <<CONF
+GenericExecuteSynth "echo \'\$DATA\' >>$spoken"
+GenericLanguage "en" "en" "utf-8"
+AddVoice "en" "MALE1" "default"
+CONF
+speech-dispatcher --run-single --timeout 0 --config-dir "$speechd_conf" >"$base/speechd.out" 2>&1 &
+eventually 10 "the speech server to start" test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"
+
+# Orca writes its log through a terminal, so that it writes each line as it
+# goes.
+orca_log=$base/orca.log
+script --quiet --flush --return --command "exec orca --debug-file=/dev/tty" "$orca_log" \
+    </dev/null >/dev/null 2>&1 &
+orca_pid=$!
+
+# ---- Speech ----
+
+# Orca's utterances so far, one a line: "say TEXT", or "echo TEXT" for a key
+# or character it echoes. A text of several lines is joined with spaces.
+utterances() {
+    tr -d '\r' <"$orca_log" | awk '
+        function flush() { if (text != "") print text; text = "" }
+        /^ / && text != "" { sub(/^ +/, ""); text = text " " $0; next }
+        { flush() }
+        /^[0-9:.]+ - SPEECH OUTPUT: \047/ { sub(/^[0-9:.]+ - SPEECH OUTPUT: \047/, ""); text = $0 }
+        END { flush() }' |
+        sed -E "s/^(.*)'( voice=[^ {]+)?(\{.*\}|None)$/say \1/; s/^(.*)' (\{.*\}|None)$/echo \1/"
+}
+spoke_since() { utterances | tail -n +$(($1 + 1)) | sed -n 's/^say //p' | grep -E -- "$2" >/dev/null; }
+orca_log_tail() { tr -d '\r' <"$orca_log" | grep -av '^ ' | tail -n3; }
+
+# Started once its first sentence has gone through the speech server;
+# otherwise says how far it got.
+orca_started() {
+    grep -s 'Screen reader on' "$spoken" >/dev/null && return 0
+    if ! kill -0 "$orca_pid" 2>/dev/null; then
+        echo "Orca ended: $(orca_log_tail)"
+    elif spoke_since 0 'Screen reader on'; then
+        echo "the speech server did not speak Orca's first sentence: $(tail -n3 "$base/speechd.out")"
+    else
+        echo "Orca has said nothing: $(orca_log_tail)"
+    fi
+    return 1
+}
+eventually 30 "Orca to start" orca_started
+
+# ---- Steps and facts ----
+
+problems=()
+step_name=
+step_speech=
+
+# step NAME KEYS PATTERN [SECONDS]: presses KEYS (xdotool's names; "" for
+# none), then waits for an utterance matching PATTERN (an extended regular
+# expression). The step's speech is what Orca said from the keys on.
+step() {
+    step_name=$1
+    local keys=$2 pattern=$3 seconds=${4:-10} mark
+    mark=$(utterances | wc -l)
+    if [ -n "$keys" ]; then
+        # shellcheck disable=SC2086 # several keys, each a word
+        xdotool key --delay 100 $keys
+    fi
+    if ! (eventually "$seconds" "$pattern" spoke_since "$mark" "$pattern") >/dev/null 2>&1; then
+        problems+=("$step_name: nothing matching /$pattern/ was said within $seconds s")
+    fi
+    step_speech=$(utterances | tail -n +$((mark + 1)))
+    echo "step \"$step_name\" (${keys:-no key}):"
+    sed 's/^/    /' <<<"$step_speech"
+}
+said() { sed -n 's/^say //p' <<<"$step_speech"; }
+
+# says PATTERN: an utterance of the step matches PATTERN.
+says() { said | grep -E -- "$1" >/dev/null || problems+=("$step_name: nothing matching /$1/ was said"); }
+# lacks PATTERN: no utterance of the step matches PATTERN.
+lacks() { ! said | grep -E -- "$1" >/dev/null || problems+=("$step_name: /$1/ was said"); }
+# says_only TEXT...: the step's utterances, its echoes aside, are exactly these.
+says_only() {
+    local expected
+    expected=$(printf '%s\n' "$@")
+    [ "$(said)" = "$expected" ] || problems+=("$step_name: said \"$(said | paste -sd'|')\", not \"$(paste -sd'|' <<<"$expected")\"")
+}
+
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$base/program.out" 2>&1 &
+step "window's first focus" "" 'Combinations push button' 30
+
+step "Shift+Tab into N" shift+Tab 'N things taken'
+says_only "N things taken 6 spin button."
+step "Shift+Tab out of N into R" shift+Tab 'R at a time'
+says_only "R at a time 3 spin button."
+step "Tab out of R into N" Tab 'N things taken'
+says_only "N things taken 6 spin button."
+
+step "Up in N" Up .
+says_only 7
+step "BackSpace empties N" BackSpace .
+says_only 1
+step "Where Am I on the empty N" KP_Enter 'N things taken'
+says 'spin button'
+says '\<1\>'
+lacks '\<0\>'
+step "6 typed into N" 6 .
+says_only 6
+
+step "Tab out of N" Tab 'Combinations push button'
+says_only "Combinations push button."
+step "Tab to Permutations" Tab 'Permutations push button'
+step "Space on Permutations at 6 taken 3" space 'Count: 120'
+says 'Time: [0-9]+ ms'
+
+step "Tab to the first test button" Tab 'Permutations \(Test Combo Unit\) push button'
+step "Tab to the second test button" Tab 'Combinations \(Test Combo Unit\) push button'
+step "Tab to the display group" Tab 'radio button'
+step "Tab to the display strings" Tab 'Display strings'
+step "Tab into Results" Tab '1,2,3'
+says 'Results'
+step "Where Am I in Results" KP_Enter '1,2,3'
+says 'Results'
+
+# Pressed twice, the key reads the whole window by flat review, row by row;
+# the first result line shares the top row.
+step "flat review of the window" "KP_Add KP_Add" 'combiperm\.example\.org'
+says '(^| )6 things taken 3 at a time( |$)'
+lacks '\<(Up|Down)\>'
+says '1,2,3'
+lacks '6,5,4' # the last line, scrolled out
+
+if [ ${#problems[@]} -gt 0 ]; then
+    printf 'FAIL: %s\n' "${problems[@]}" >&2
+    exit 1
+fi
+echo "PASS: each step said what a blind user needs"
