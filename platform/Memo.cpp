@@ -62,9 +62,10 @@ void TMemo::BeforeEdit()
 
 void TMemo::HoldCaret(bool hold)
 {
-    QTextCursor caret = textCursor();
-    if (caret.keepPositionOnInsert() == hold)
+    if (CaretHeld == hold)
         return;
+    CaretHeld = hold;
+    QTextCursor caret = textCursor();
     caret.setKeepPositionOnInsert(hold);
     setTextCursor(caret);  // the same place: nothing is told
 }
@@ -74,6 +75,7 @@ void TMemo::CaretToStart()
     if (!CaretPending)
         return;
     CaretPending = false;
+    CaretHeld = false;
     setTextCursor(QTextCursor(document()));
 }
 

@@ -43,6 +43,7 @@ private:
     QTextCursor Editor;
     bool InListing = false;
     bool InEditBlock = false;
+    bool CaretHeld = false;
     bool CaretPending = false;
     int Lines = 0;
 };
