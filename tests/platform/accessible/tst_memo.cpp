@@ -20,6 +20,14 @@ struct TReadLine {
     int End = -1;
 };
 
+// The line the view shows at its top: the first, or one far down.
+void AddTopLines()
+{
+    QTest::addColumn<int>("topLine");
+    QTest::newRow("at the top") << 0;
+    QTest::newRow("scrolled down") << 40;
+}
+
 }  // namespace
 
 class TstMemoAccessible : public QObject {
@@ -185,9 +193,7 @@ void TstMemoAccessible::charactersWordsAndSentences()
 
 void TstMemoAccessible::visibleLinesLieOneLineHeightApart_data()
 {
-    QTest::addColumn<int>("topLine");
-    QTest::newRow("at the top") << 0;
-    QTest::newRow("scrolled down") << 40;
+    AddTopLines();
 }
 
 // Each visible line lies inside the viewport, its characters side by side
@@ -221,9 +227,7 @@ void TstMemoAccessible::visibleLinesLieOneLineHeightApart()
 
 void TstMemoAccessible::pointInsideACharacterMapsBackToIt_data()
 {
-    QTest::addColumn<int>("topLine");
-    QTest::newRow("at the top") << 0;
-    QTest::newRow("scrolled down") << 40;
+    AddTopLines();
 }
 
 // Any point of a visible character, its corners included, gives back its
