@@ -16,6 +16,8 @@ void TLabel::setCaption(const QString &caption)
     Stored = caption;
     setText(WithLineFeeds(caption));
     FitToText();
+    if (Notifying && isVisible())
+        Notification.Show(*window(), WithLineFeeds(caption).replace(u'\n', QStringLiteral(". ")));
 }
 
 void TLabel::setAutoSize(bool on)

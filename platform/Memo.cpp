@@ -13,6 +13,9 @@ TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent), Editor(document())
     // Lines appended by the program are output, not edits to undo.
     setUndoRedoEnabled(false);
     connect(document(), &QTextDocument::contentsChanged, this, &TMemo::CountLines);
+    // Told of the cursors an edit moved after the layout and before the
+    // text's change, which a selection's event follows.
+    connect(document(), &QTextDocument::cursorPositionChanged, this, &TMemo::CaretToStart);
 }
 
 void TMemo::AppendLine(const QString &line)
@@ -48,9 +51,32 @@ void TMemo::ShowSoFar()
 void TMemo::BeforeEdit()
 {
     if (InListing && !InEditBlock) {
+        // Emptied, the memo has its caret at the start, where the listing's
+        // lines then go in after it. Not inside the block: the editor keeps
+        // the caret in view, which needs the layout.
+        HoldCaret(true);
         InEditBlock = true;
         Editor.beginEditBlock();
     }
+}
+
+void TMemo::HoldCaret(bool hold)
+{
+    if (CaretHeld == hold)
+        return;
+    CaretHeld = hold;
+    QTextCursor caret = textCursor();
+    caret.setKeepPositionOnInsert(hold);
+    setTextCursor(caret);  // the same place: nothing is told
+}
+
+void TMemo::CaretToStart()
+{
+    if (!CaretPending)
+        return;
+    CaretPending = false;
+    CaretHeld = false;
+    setTextCursor(QTextCursor(document()));
 }
 
 void TMemo::CountLines()
@@ -79,11 +105,14 @@ void TMemo::TListing::End()
     Memo->InListing = false;
     if (Memo->InEditBlock) {
         Memo->InEditBlock = false;
+        Memo->CaretPending = true;
         // The layout, the scroll bars and the screen reader catch up here.
         Memo->Editor.endEditBlock();
+        Memo->CaretToStart();  // if no cursor was moved
         // At the top, where emptying the memo leaves it; the block alone
         // would keep the line the view stood at.
         Memo->verticalScrollBar()->setValue(0);
     }
+    Memo->HoldCaret(false);  // typing moves the caret again
     Memo = nullptr;
 }

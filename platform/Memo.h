@@ -31,18 +31,30 @@ private:
     // Inside a listing, opens its edit block at its first change, so that a
     // listing that changes nothing costs nothing as it ends.
     void BeforeEdit();
+    // Whether the caret keeps its place where text goes in at it, rather
+    // than moving past the new text as while the user types.
+    void HoldCaret(bool hold);
+    // As a listing's end is told, once the layout has caught up: the caret
+    // to the start, and its anchor with it, which the held caret leaves at
+    // the end. Before the editor tells of a selection, so that it tells
+    // none.
+    void CaretToStart();
     // The program's own edits go through it; it holds a listing's edit block.
     QTextCursor Editor;
     bool InListing = false;
     bool InEditBlock = false;
+    bool CaretHeld = false;
+    bool CaretPending = false;
     int Lines = 0;
 };
 
 // A run's listing: while it is open, the memo's changes are one edit of its
 // text. When it ends, the view lays the text out once and stands at the top,
-// and the memo tells a screen reader of the net change in one text event and
-// at most one caret move. It ends at End or, at the latest, with its own end.
-// One at a time: a second one opened on the same memo does nothing.
+// the caret stands at the start of the text (where a run's first result line
+// begins: a run empties the memo first), and the memo tells a screen reader
+// of the net change in one text event and at most one caret move. It ends at
+// End or, at the latest, with its own end. One at a time: a second one opened
+// on the same memo does nothing.
 class TMemo::TListing {
 public:
     explicit TListing(TMemo &memo);

@@ -1,5 +1,6 @@
 #include "AccessibleInterfaces.h"
 
+#include "MemoAccessible.h"
 #include "ScrollBoxAccessible.h"
 #include "SpinEditAccessible.h"
 #include "StaticTextAccessible.h"
@@ -12,7 +13,7 @@ namespace {
 QAccessibleInterface *ProgramInterface(const QString &className, QObject *object)
 {
     for (const QAccessible::InterfaceFactory factory :
-         {ScrollBoxInterface, SpinEditInterface, StaticTextInterface}) {
+         {MemoInterface, ScrollBoxInterface, SpinEditInterface, StaticTextInterface}) {
         if (QAccessibleInterface *found = factory(className, object))
             return found;
     }

@@ -19,6 +19,11 @@ void Record(QAccessibleEvent *event)
     if (event->type() == QAccessible::TextUpdated)
         recorded.Text = static_cast<QAccessibleTextUpdateEvent *>(event)->textInserted();
     recorded.Text.replace(QChar::ParagraphSeparator, u'\n');
+    if (!event->object()) {
+        recorded.Id = event->uniqueId();
+        recorded.Role = event->accessibleInterface()->role();
+        recorded.Name = event->accessibleInterface()->text(QAccessible::Name);
+    }
     Recorded.append(recorded);
 }
 

@@ -19,6 +19,11 @@ public:
         // A text change's inserted text, with line feeds where the text
         // control sends paragraph separators.
         QString Text;
+        // For an object that is no widget or other QObject: its interface,
+        // and its role and name as it was raised.
+        QAccessible::Id Id = 0;
+        QAccessible::Role Role = QAccessible::NoRole;
+        QString Name;
     };
 
     TAccessibilityListener();

@@ -1,4 +1,10 @@
+#include "AccessibilityListener.h"
 #include "Label.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QSet>
+#include <functional>
 
 #include <QTest>
 
@@ -29,6 +35,9 @@ private slots:
     void autoSizeFollowsFontHeight();
     void autoSizeOffKeepsStoredSize();
     void storedGeometryAfterCaptionIsRefitted();
+    void notifyingLabelTellsEachCaptionShown_data();
+    void notifyingLabelTellsEachCaptionShown();
+    void notificationIsNoWidgetAndTakesNoFocus();
 };
 
 void TstLabel::captionKeepsCarriageReturns_data()
@@ -112,6 +121,85 @@ void TstLabel::storedGeometryAfterCaptionIsRefitted()
     QCOMPARE(label->pos(), QPoint(176, 464));
     const QString fault = WidthFault(*label, QStringLiteral("then click a button."));
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+using TLabelSetup = std::function<void(TLabel &)>;
+Q_DECLARE_METATYPE(TLabelSetup)
+
+// Each caption set while a notifying label shows is one notification in
+// its window, named with the caption's lines joined; the same object tells
+// each in turn.
+void TstLabel::notifyingLabelTellsEachCaptionShown_data()
+{
+    QTest::addColumn<TLabelSetup>("setup");
+    QTest::addColumn<QStringList>("told");
+    const QStringList summaries{"Count: 120. Time: 1 ms", "Count: 20. Time: 0 ms"};
+    // clang-format off
+    QTest::newRow("a notifying label tells each caption")
+        << TLabelSetup([](TLabel &) {}) << summaries;
+    QTest::newRow("a label that does not notify tells nothing")
+        << TLabelSetup([](TLabel &label) { label.setNotifies(false); }) << QStringList();
+    QTest::newRow("a hidden label tells nothing")
+        << TLabelSetup([](TLabel &label) { label.hide(); }) << QStringList();
+    // clang-format on
+}
+
+void TstLabel::notifyingLabelTellsEachCaptionShown()
+{
+    QFETCH(TLabelSetup, setup);
+    QFETCH(QStringList, told);
+    TAccessibilityListener listener;
+    QWidget window;
+    auto *label = new TLabel(&window);
+    label->setNotifies(true);
+    window.show();
+    setup(*label);
+    label->setCaption(QStringLiteral("Count: 120\rTime: 1 ms"));
+    label->setCaption(QStringLiteral("Count: 20\rTime: 0 ms"));
+
+    QStringList names;
+    QSet<QAccessible::Id> objects;
+    for (const auto &event : listener.Events()) {
+        if (event.Object)
+            continue;
+        QCOMPARE(event.Type, QAccessible::ObjectShow);
+        QCOMPARE(event.Role, QAccessible::Notification);
+        names.append(event.Name);
+        objects.insert(event.Id);
+    }
+    QCOMPARE(names, told);
+    QVERIFY(objects.size() <= 1);
+}
+
+// Nothing on screen changes and the focus stays where it was; a screen
+// reader finds the window as the notification's parent.
+void TstLabel::notificationIsNoWidgetAndTakesNoFocus()
+{
+    TAccessibilityListener listener;
+    QWidget window;
+    auto *label = new TLabel(&window);
+    label->setNotifies(true);
+    auto *focused = new QLineEdit(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    focused->setFocus();
+    const QList<QWidget *> widgets = window.findChildren<QWidget *>();
+    QAccessibleInterface *windowInterface = QAccessible::queryAccessibleInterface(&window);
+    const int windowChildren = windowInterface->childCount();
+    listener.Clear();
+
+    label->setCaption(QStringLiteral("Count: 120\rTime: 1 ms"));
+    const auto told = listener.About(nullptr, {QAccessible::ObjectShow});
+    QCOMPARE(told.size(), 1);
+    QAccessibleInterface *notification = QAccessible::accessibleInterface(told[0].Id);
+    QVERIFY(notification);
+    QCOMPARE(notification->parent(), windowInterface);
+    QVERIFY(!notification->state().focusable);
+    QCOMPARE(window.findChildren<QWidget *>(), widgets);
+    QCOMPARE(windowInterface->childCount(), windowChildren);
+    QCOMPARE(QApplication::focusWidget(), focused);
+    for (const auto &event : listener.Events())
+        QVERIFY(event.Type != QAccessible::Focus);
 }
 
 QTEST_MAIN(TstLabel)

@@ -28,6 +28,9 @@ private slots:
     void listingEnds();
     void listingEndsLaidOutAtTheTop();
     void showSoFarTellsTheTextSoFar();
+    void listingLeavesTheCaretAtTheStart_data();
+    void listingLeavesTheCaretAtTheStart();
+    void typingAfterAListingMovesTheCaret();
 
 private:
     std::unique_ptr<QWidget> Window;
@@ -305,6 +308,79 @@ void TstMemo::showSoFarTellsTheTextSoFar()
     QCOMPARE(told.size(), 1);
     QCOMPARE(told[0].Type, QAccessible::TextInserted);
     QCOMPARE(told[0].Text, "1,2,4\n");
+}
+
+// Wherever the caret stood, a listing leaves it at the start of its first
+// line and the view at the top, telling at most one caret move; a selection
+// that the listing replaces is told gone, and no other.
+void TstMemo::listingLeavesTheCaretAtTheStart_data()
+{
+    QTest::addColumn<TMemoAction>("before");
+    QTest::addColumn<int>("selectionsTold");
+    const auto listed = [](TMemo &m) {
+        for (int i = 0; i < 100; ++i)
+            m.AppendLine(QString::number(i));
+    };
+    const auto caretAt = [](TMemo &m, int position, int anchor) {
+        QTextCursor caret(m.document());
+        caret.setPosition(anchor);
+        caret.setPosition(position, QTextCursor::KeepAnchor);
+        m.setTextCursor(caret);
+    };
+    // clang-format off
+    QTest::newRow("into an empty memo") << TMemoAction([](TMemo &) {}) << 0;
+    QTest::newRow("over a listing, the caret at its start") << TMemoAction(listed) << 0;
+    QTest::newRow("over a listing, the caret at its end") << TMemoAction([=](TMemo &m) {
+        listed(m);
+        m.moveCursor(QTextCursor::End);
+    }) << 0;
+    QTest::newRow("over a listing scrolled to its end, the caret inside a line")
+        << TMemoAction([=](TMemo &m) {
+        listed(m);
+        caretAt(m, 250, 250);
+        m.verticalScrollBar()->setValue(m.verticalScrollBar()->maximum());
+    }) << 0;
+    QTest::newRow("over a selection") << TMemoAction([=](TMemo &m) {
+        listed(m);
+        caretAt(m, 20, 5);
+    }) << 1;
+    // clang-format on
+}
+
+void TstMemo::listingLeavesTheCaretAtTheStart()
+{
+    QFETCH(TMemoAction, before);
+    QFETCH(int, selectionsTold);
+    before(*Memo);
+    TAccessibilityListener listener;
+    {
+        TMemo::TListing listing(*Memo);
+        Memo->Clear();
+        for (int i = 0; i < 30; ++i)
+            Memo->AppendLine(QStringLiteral("1,2,%1").arg(i));
+    }
+    QCOMPARE(Memo->textCursor().position(), 0);
+    QVERIFY(!Memo->textCursor().hasSelection());
+    QCOMPARE(Memo->verticalScrollBar()->value(), 0);
+    QVERIFY(listener.About(Memo, {QAccessible::TextCaretMoved}).size() <= 1);
+    QCOMPARE(listener.About(Memo, {QAccessible::TextSelectionChanged}).size(), selectionsTold);
+    QCOMPARE(listener.About(Memo, TextEvents).size(), 1);
+}
+
+// The caret is held only while a listing goes in: typed text then goes in
+// before it, and it moves past, as always.
+void TstMemo::typingAfterAListingMovesTheCaret()
+{
+    {
+        TMemo::TListing listing(*Memo);
+        Memo->AppendLine("1,2,3");
+    }
+    Memo->setFocus();
+    QTest::keyClicks(Memo, "ab");
+    QCOMPARE(Memo->textCursor().position(), 2);
+    QCOMPARE(Memo->toPlainText(), QStringLiteral("ab1,2,3\n"));
+    Memo->AppendLine("1,2,4");
+    QCOMPARE(Memo->textCursor().position(), 2);
 }
 
 QTEST_MAIN(TstMemo)

@@ -1,6 +1,7 @@
 // The window as a screen reader finds it: every control in the accessible
 // tree with its role and name, the link's press action, N and R as spin
-// buttons, and a run's listing told in one notification.
+// buttons, a run's listing told in one notification with the caret on its
+// first line, and its summary told as a notification after the run.
 
 #include "AccessibilityListener.h"
 #include "Counter.h"
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QMetaEnum>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -85,6 +87,10 @@ private slots:
     void listingIsOneNotification();
     void runEndedByExceptionEndsTheListing();
     void emptiedMemoIsToldBeforeTheCountMessage();
+    void runLeavesTheCaretOnTheFirstResultLine_data();
+    void runLeavesTheCaretOnTheFirstResultLine();
+    void runEndsWithItsSummaryAsANotification_data();
+    void runEndsWithItsSummaryAsANotification();
 
 private:
     std::unique_ptr<TAccessibilityListener> Listener;
@@ -302,6 +308,93 @@ void TstAccessibility::emptiedMemoIsToldBeforeTheCountMessage()
     QCOMPARE(told.size(), 2);
     QCOMPARE(told[1].Type, QAccessible::TextInserted);
     QCOMPARE(told[1].Text, Form->Memo1->toPlainText());
+}
+
+// Tab into Results reads the line the caret is on: after a run, the first
+// result line, with the view at the top, wherever the caret and the view
+// stood before.
+void TstAccessibility::runLeavesTheCaretOnTheFirstResultLine_data()
+{
+    QTest::addColumn<TFormButton>("button");
+    QTest::addColumn<QString>("strings");
+    QTest::addColumn<int>("display");
+    QTest::addColumn<QString>("line");
+    // clang-format off
+    QTest::newRow("permutations")            << &TForm1::ComputePBtn          << "" << 0 << "1,2,3";
+    QTest::newRow("combinations")            << &TForm1::ComputeCBtn          << "" << 0 << "1,2,3";
+    QTest::newRow("engine permutations")     << &TForm1::TestComboPermutesBtn << "" << 0 << "1,2,3";
+    QTest::newRow("engine combinations")     << &TForm1::TestComboCombosBtn   << "" << 0 << "1,2,3";
+    QTest::newRow("display strings")         << &TForm1::ComputeCBtn << "a b c d e f" << 0 << "a,b,c";
+    QTest::newRow("summary only, no line")   << &TForm1::ComputePBtn          << "" << 1 << "";
+    // clang-format on
+}
+
+void TstAccessibility::runLeavesTheCaretOnTheFirstResultLine()
+{
+    QFETCH(TFormButton, button);
+    QFETCH(QString, strings);
+    QFETCH(int, display);
+    QFETCH(QString, line);
+    Click(Form->ComputePBtn);
+    Form->Memo1->moveCursor(QTextCursor::End);
+    Form->TranslateStrings->setText(strings);
+    Form->DisplayGrp->setItemIndex(display);
+    Listener->Clear();
+    Click(Button(button));
+
+    QAccessibleTextInterface *results = InterfaceOf(Form->Memo1)->textInterface();
+    QCOMPARE(results->cursorPosition(), 0);
+    int start = -1;
+    int end = -1;
+    QCOMPARE(results->textAtOffset(results->cursorPosition(), QAccessible::LineBoundary, &start, &end), line);
+    QCOMPARE(Form->Memo1->verticalScrollBar()->value(), 0);
+    QCOMPARE(Listener->About(Form->Memo1, {QAccessible::TextSelectionChanged}).size(), 0);
+}
+
+void TstAccessibility::runEndsWithItsSummaryAsANotification_data()
+{
+    QTest::addColumn<TFormButton>("button");
+    QTest::addColumn<int>("display");
+    QTest::addColumn<QString>("count");
+    // clang-format off
+    QTest::newRow("permutations")        << &TForm1::ComputePBtn          << 0 << "Count: 120. ";
+    QTest::newRow("combinations")        << &TForm1::ComputeCBtn          << 0 << "Count: 20. ";
+    QTest::newRow("engine permutations") << &TForm1::TestComboPermutesBtn << 0 << "Count: 120. ";
+    QTest::newRow("engine combinations") << &TForm1::TestComboCombosBtn   << 0 << "Count: 20. ";
+    QTest::newRow("summary only")        << &TForm1::ComputePBtn          << 1 << "Count: 120. ";
+    // clang-format on
+}
+
+// One notification per run, named with the summary's two lines, raised
+// after the timer stopped; the focus stays on the button.
+void TstAccessibility::runEndsWithItsSummaryAsANotification()
+{
+    QFETCH(TFormButton, button);
+    QFETCH(int, display);
+    QFETCH(QString, count);
+    Form->DisplayGrp->setItemIndex(display);
+    Button(button)->setFocus();
+    Listener->Clear();
+    TEventCountingCounter counter(*Listener);
+    SetPerformanceCounter(&counter);
+    const auto restoreCounter = qScopeGuard([] { SetPerformanceCounter(nullptr); });
+    Click(Button(button));
+
+    QList<qsizetype> shownAt;
+    QStringList names;
+    for (qsizetype k = 0; k < Listener->Events().size(); ++k) {
+        const auto &event = Listener->Events()[k];
+        if (event.Object || event.Type != QAccessible::ObjectShow)
+            continue;
+        QCOMPARE(event.Role, QAccessible::Notification);
+        shownAt.append(k);
+        names.append(event.Name);
+    }
+    QCOMPARE(names, QStringList{Form->CountLbl->Caption().replace(u'\r', QStringLiteral(". "))});
+    QVERIFY(names[0].startsWith(count + "Time: "));
+    QCOMPARE(counter.EventsAtReading.size(), 2);
+    QVERIFY(shownAt[0] >= counter.EventsAtReading[1]);
+    QCOMPARE(QApplication::focusWidget(), Button(button));
 }
 
 WINDOW_TEST_MAIN(TstAccessibility)

@@ -1,0 +1,271 @@
+#include "MemoAccessible.h"
+
+#include "AccessibleFactory.h"
+#include "Memo.h"
+
+#include <QAccessibleWidget>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QPlainTextDocumentLayout>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+// A line as shown: from its first character to where the next one shown
+// begins, without the line break that ends a text line; Next is -1 for the
+// last line.
+struct TShownLine {
+    int Start = 0;
+    int End = 0;
+    int Next = -1;
+};
+
+// Everything is asked of the editor as it stands, so nothing is kept and an
+// event costs no more than before. Offsets count UTF-16 units, a line break
+// one of them.
+class TMemoAccessible : public QAccessibleWidget,
+                        public QAccessibleTextInterface,
+                        public QAccessibleEditableTextInterface {
+public:
+    explicit TMemoAccessible(TMemo *memo) : QAccessibleWidget(memo, QAccessible::EditableText) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        switch (type) {
+        case QAccessible::TextInterface:
+            return static_cast<QAccessibleTextInterface *>(this);
+        case QAccessible::EditableTextInterface:
+            return static_cast<QAccessibleEditableTextInterface *>(this);
+        default:
+            return QAccessibleWidget::interface_cast(type);
+        }
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = Editable();
+        state.readOnly = !Editable();
+        state.multiLine = true;
+        state.selectableText = true;
+        return state;
+    }
+
+    // The whole text only when asked for: a change's event carries its own.
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Value ? Edit()->toPlainText() : QAccessibleWidget::text(kind);
+    }
+
+    // Selection and caret: the user's, as the memo shows them.
+    void selection(int selectionIndex, int *startOffset, int *endOffset) const override
+    {
+        const QTextCursor caret = Edit()->textCursor();
+        *startOffset = *endOffset = 0;
+        if (selectionIndex == 0 && caret.hasSelection()) {
+            *startOffset = caret.selectionStart();
+            *endOffset = caret.selectionEnd();
+        }
+    }
+    int selectionCount() const override { return Edit()->textCursor().hasSelection() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int selectionIndex) override
+    {
+        if (selectionIndex == 0)
+            Edit()->setTextCursor(At(cursorPosition()));
+    }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override
+    {
+        if (selectionIndex == 0)
+            Edit()->setTextCursor(Range(startOffset, endOffset));
+    }
+    int cursorPosition() const override { return Edit()->textCursor().position(); }
+    void setCursorPosition(int position) override { Edit()->setTextCursor(At(position)); }
+
+    // Text. Characters, words and sentences as the toolkit finds them in
+    // the text; lines as shown.
+    QString text(int startOffset, int endOffset) const override
+    {
+        return Range(startOffset, endOffset).selectedText().replace(QChar::ParagraphSeparator, u'\n');
+    }
+    int characterCount() const override { return Edit()->document()->characterCount() - 1; }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                             int *endOffset) const override
+    {
+        if (boundaryType != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textBeforeOffset(offset, boundaryType, startOffset, endOffset);
+        if (!Inside(offset) || LineAt(offset).Start == 0)
+            return NoLine(startOffset, endOffset);
+        return LineText(LineAt(LineAt(offset).Start - 1), startOffset, endOffset);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                         int *endOffset) const override
+    {
+        if (boundaryType != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset, endOffset);
+        if (!Inside(offset))
+            return NoLine(startOffset, endOffset);
+        return LineText(LineAt(offset), startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                            int *endOffset) const override
+    {
+        if (boundaryType != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAfterOffset(offset, boundaryType, startOffset, endOffset);
+        if (!Inside(offset) || LineAt(offset).Next < 0)
+            return NoLine(startOffset, endOffset);
+        return LineText(LineAt(LineAt(offset).Next), startOffset, endOffset);
+    }
+
+    // Where the editor draws the character: from the caret before it to the
+    // caret after it, or, at the end of a line shown, as wide as the font
+    // makes it (a line break as a blank). In screen coordinates; lines
+    // scrolled out lie outside the viewport.
+    QRect characterRect(int offset) const override
+    {
+        if (offset < 0 || offset >= characterCount())
+            return {};
+        const QRect before = Edit()->cursorRect(At(offset));
+        const QRect after = Edit()->cursorRect(At(offset + 1));
+        QRect local(before.x(), before.y(), 0, before.height());
+        if (after.y() == before.y()) {
+            local.setLeft(std::min(before.x(), after.x()));
+            local.setWidth(std::abs(after.x() - before.x()));
+        } else {
+            const QChar shown = Edit()->document()->characterAt(offset);
+            local.setWidth(QFontMetrics(Edit()->font())
+                               .horizontalAdvance(shown == QChar::ParagraphSeparator ? QChar(u' ') : shown));
+        }
+        return {Edit()->viewport()->mapToGlobal(local.topLeft()), local.size()};
+    }
+    // The character whose rectangle holds the point, or -1: the editor's
+    // cursor there stands just before or just after it.
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        const QPoint local = Edit()->viewport()->mapFromGlobal(point);
+        if (!Edit()->viewport()->rect().contains(local))
+            return -1;
+        const int between = Edit()->cursorForPosition(local).position();
+        for (const int offset : {between - 1, between}) {
+            if (characterRect(offset).contains(point))
+                return offset;
+        }
+        return -1;
+    }
+    // Unless it is in view already, the line shown that holds the start goes
+    // to the top; the scroll bar counts lines shown. Lines wrap at the
+    // width, so there is nothing to scroll sideways. The caret stays.
+    void scrollToSubstring(int startIndex, int endIndex) override
+    {
+        const QRect view = Edit()->viewport()->rect();
+        const QTextCursor start = At(startIndex);
+        if (view.contains(Edit()->cursorRect(start)) && view.contains(Edit()->cursorRect(At(endIndex))))
+            return;
+        const QTextBlock block = start.block();
+        const QTextLine line = LaidOut(block)->lineForTextPosition(start.positionInBlock());
+        Edit()->verticalScrollBar()->setValue(block.firstLineNumber()
+                                              + (line.isValid() ? line.lineNumber() : 0));
+    }
+    // Plain text: one run in the memo's font. The characters that separate
+    // attributes are left out of the family's name.
+    QString attributes(int offset, int *startOffset, int *endOffset) const override
+    {
+        if (!Inside(offset)) {
+            *startOffset = *endOffset = -1;
+            return {};
+        }
+        *startOffset = 0;
+        *endOffset = characterCount();
+        const QFontInfo font(Edit()->font());
+        QString family = font.family();
+        for (const QChar separator : QStringLiteral(";:,=\"\\"))
+            family.remove(separator);
+        return QStringLiteral("font-family:\"%1\";font-size:%2pt;")
+            .arg(family)
+            .arg(qRound(font.pointSizeF()));
+    }
+
+    // Editable text: as if typed, where the memo is editable.
+    void deleteText(int startOffset, int endOffset) override
+    {
+        if (Editable())
+            Range(startOffset, endOffset).removeSelectedText();
+    }
+    void insertText(int offset, const QString &text) override
+    {
+        if (Editable())
+            At(offset).insertText(text);
+    }
+    void replaceText(int startOffset, int endOffset, const QString &text) override
+    {
+        if (Editable())
+            Range(startOffset, endOffset).insertText(text);
+    }
+
+private:
+    QPlainTextEdit *Edit() const { return static_cast<QPlainTextEdit *>(widget()); }
+    bool Editable() const { return !Edit()->isReadOnly(); }
+    bool Inside(int offset) const { return offset >= 0 && offset <= characterCount(); }
+
+    // A cursor at the offset, or over the range, held inside the text.
+    QTextCursor At(int offset) const
+    {
+        QTextCursor cursor(Edit()->document());
+        cursor.setPosition(std::clamp(offset, 0, characterCount()));
+        return cursor;
+    }
+    QTextCursor Range(int startOffset, int endOffset) const
+    {
+        QTextCursor cursor = At(startOffset);
+        cursor.setPosition(std::clamp(endOffset, 0, characterCount()), QTextCursor::KeepAnchor);
+        return cursor;
+    }
+
+    // The block's lines at the width shown; the editor lays a block out when
+    // it first needs it.
+    QTextLayout *LaidOut(const QTextBlock &block) const
+    {
+        if (auto *layout = qobject_cast<QPlainTextDocumentLayout *>(Edit()->document()->documentLayout()))
+            layout->ensureBlockLayout(block);
+        return block.layout();
+    }
+    TShownLine LineAt(int offset) const
+    {
+        const QTextBlock block = At(offset).block();
+        const int blockEnd = block.position() + block.length() - 1;
+        const QTextLine line = LaidOut(block)->lineForTextPosition(offset - block.position());
+        TShownLine shown{block.position(), blockEnd, -1};
+        if (line.isValid()) {
+            shown.Start += line.textStart();
+            shown.End = std::min(shown.Start + line.textLength(), blockEnd);
+        }
+        if (shown.End < blockEnd)
+            shown.Next = shown.End;
+        else if (block.next().isValid())
+            shown.Next = blockEnd + 1;
+        return shown;
+    }
+    QString LineText(const TShownLine &line, int *startOffset, int *endOffset) const
+    {
+        *startOffset = line.Start;
+        *endOffset = line.End;
+        return text(line.Start, line.End);
+    }
+    static QString NoLine(int *startOffset, int *endOffset)
+    {
+        *startOffset = *endOffset = -1;
+        return {};
+    }
+};
+
+}  // namespace
+
+QAccessibleInterface *MemoInterface(const QString &className, QObject *object)
+{
+    return AccessibleInterfaceFor<TMemo, TMemoAccessible>(className, object);
+}

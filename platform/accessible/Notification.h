@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QAccessible>
+#include <QString>
+
+class QWidget;
+
+// A window's notification to assistive technology: no widget, nothing on
+// screen and no focus; a screen reader speaks its text as it shows, and
+// keeps it among its notifications. One object serves each text in turn.
+// While no assistive technology listens, nothing is made or told.
+class TAccessibleNotification {
+public:
+    TAccessibleNotification() = default;
+    ~TAccessibleNotification();
+    TAccessibleNotification(const TAccessibleNotification &) = delete;
+    TAccessibleNotification &operator=(const TAccessibleNotification &) = delete;
+
+    // Shows the text as the window's notification, in the window's tree.
+    void Show(QWidget &window, const QString &text);
+
+private:
+    QAccessible::Id Id = 0;  // of its interface, once made
+};
