@@ -11,7 +11,9 @@ QList<TAccessibilityListener::TEvent> Recorded;
 
 void Record(QAccessibleEvent *event)
 {
-    TAccessibilityListener::TEvent recorded{event->object(), event->type(), {}, {}};
+    TAccessibilityListener::TEvent recorded;
+    recorded.Object = event->object();
+    recorded.Type = event->type();
     if (event->type() == QAccessible::ValueChanged)
         recorded.Value = static_cast<QAccessibleValueChangeEvent *>(event)->value();
     if (event->type() == QAccessible::TextInserted)

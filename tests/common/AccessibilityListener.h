@@ -14,7 +14,7 @@ class TAccessibilityListener {
 public:
     struct TEvent {
         QPointer<QObject> Object;
-        QAccessible::Event Type;
+        QAccessible::Event Type = QAccessible::InvalidEvent;
         QVariant Value;  // a value change's value
         // A text change's inserted text, with line feeds where the text
         // control sends paragraph separators.
