@@ -2,8 +2,8 @@
 
 #include "AccessibleFactory.h"
 #include "Memo.h"
+#include "TextWidgetAccessible.h"
 
-#include <QAccessibleWidget>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPlainTextDocumentLayout>
@@ -28,23 +28,9 @@ struct TShownLine {
 // Everything is asked of the editor as it stands, so nothing is kept and an
 // event costs no more than before. Offsets count UTF-16 units, a line break
 // one of them.
-class TMemoAccessible : public QAccessibleWidget,
-                        public QAccessibleTextInterface,
-                        public QAccessibleEditableTextInterface {
+class TMemoAccessible : public TTextWidgetAccessible {
 public:
-    explicit TMemoAccessible(TMemo *memo) : QAccessibleWidget(memo, QAccessible::EditableText) {}
-
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        switch (type) {
-        case QAccessible::TextInterface:
-            return static_cast<QAccessibleTextInterface *>(this);
-        case QAccessible::EditableTextInterface:
-            return static_cast<QAccessibleEditableTextInterface *>(this);
-        default:
-            return QAccessibleWidget::interface_cast(type);
-        }
-    }
+    explicit TMemoAccessible(TMemo *memo) : TTextWidgetAccessible(memo, QAccessible::EditableText) {}
 
     QAccessible::State state() const override
     {

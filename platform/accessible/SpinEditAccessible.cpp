@@ -2,6 +2,7 @@
 
 #include "AccessibleFactory.h"
 #include "SpinEdit.h"
+#include "TextWidgetAccessible.h"
 
 #include <QAccessibleWidget>
 #include <QFontMetrics>
@@ -14,25 +15,15 @@ namespace {
 // program uses, steps as Up and Down take them, and its edit's text, read
 // from the edit itself. Its one child is the edit; the arrow buttons are for
 // the mouse only.
-class TSpinEditAccessible : public QAccessibleWidget,
-                            public QAccessibleValueInterface,
-                            public QAccessibleTextInterface,
-                            public QAccessibleEditableTextInterface {
+class TSpinEditAccessible : public TTextWidgetAccessible, public QAccessibleValueInterface {
 public:
-    explicit TSpinEditAccessible(TSpinEdit *spin) : QAccessibleWidget(spin, QAccessible::SpinBox) {}
+    explicit TSpinEditAccessible(TSpinEdit *spin) : TTextWidgetAccessible(spin, QAccessible::SpinBox) {}
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
-        switch (type) {
-        case QAccessible::ValueInterface:
+        if (type == QAccessible::ValueInterface)
             return static_cast<QAccessibleValueInterface *>(this);
-        case QAccessible::TextInterface:
-            return static_cast<QAccessibleTextInterface *>(this);
-        case QAccessible::EditableTextInterface:
-            return static_cast<QAccessibleEditableTextInterface *>(this);
-        default:
-            return QAccessibleWidget::interface_cast(type);
-        }
+        return TTextWidgetAccessible::interface_cast(type);
     }
 
     QAccessible::State state() const override
