@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accessible/Notification.h"
+#include "Notification.h"
 
 #include <QLabel>
 
