@@ -4,8 +4,9 @@
 #   run      building and running the program (the default)
 #   test     that, and what the tests, fuzz targets and package check need
 #   docs     that, and what remaking the README's plot and icons needs
-#   windows  building: the program, Qt for Windows from Debian's source, the
-#            program for Windows with mingw-w64, and running it under wine
+#   windows  building Qt for Windows from Debian's source and the program for
+#            Windows with mingw-w64, and running it under wine with Windows'
+#            own interface fonts (wine's)
 # While another package manager holds apt's or dpkg's locks (as unattended
 # upgrades do right after boot), it waits, at most 10 minutes for the update
 # and 10 for the install, and says once for each lock who holds it.
@@ -30,6 +31,7 @@ docs_packages=(
 windows_packages=(
   g++-mingw-w64-x86-64-posix wine wine64 ninja-build dpkg-dev
   qt6-base-dev qt6-base-dev-tools fonts-liberation
+  fonts-wine
 )
 
 packages=("${run_packages[@]}")
