@@ -38,6 +38,11 @@ QSize SizeToDevice(QSize logical, qreal ratio);
 //   before the window appears; where the manager cannot tell it then, the
 //   window shows with the toolkit's guess and is corrected once it is known.
 //   A build without the X11 parts goes by the toolkit's guess alone.
+// - Windows: the outer size is the frame the user sees (the system's extended
+//   frame bounds), centred on the primary screen's work area. The invisible
+//   resize borders of Windows 10 and 11 are known only once the window shows:
+//   until then the window rectangle is the outer size, and the window is
+//   placed again as it shows where they exist.
 // - Wayland cannot place windows: only the size holds. Where the toolkit draws
 //   the decoration, the decoration is inside the outer size; where the
 //   compositor draws it, the client gets the whole size, since the client is
