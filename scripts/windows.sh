@@ -4,7 +4,8 @@
 #   2. Qt for Windows, from Debian's qt6-base source at the host Qt's version,
 #      built once into a cache outside the clone and kept while its stamp
 #      (the version, the options, the compiler) holds;
-#   3. the program against that Qt (the windows preset).
+#   3. the program against that Qt (the windows preset), and its zip, whose
+#      path it prints last.
 # Usage: scripts/windows.sh
 # Honours CMAKE_BUILD_PARALLEL_LEVEL (default: all cores) and COMBIPERM_CACHE
 # (default: /var/cache/combiperm as root, ~/.cache/combiperm otherwise).
@@ -137,4 +138,15 @@ else
   step "Qt $qt_version for Windows is in $qt ($(du -sh "$qt" | cut -f1))"
 fi
 
-step "The program for Windows: to come"
+step "Building the program for Windows (the windows preset)"
+started=$SECONDS
+cmake --preset windows >/dev/null
+cmake --build --preset windows --parallel "$jobs"
+echo "Built in $(elapsed "$started")"
+
+step "Packing the program's folder into a zip"
+rm -f build/windows/CombiPerm-*-win64.zip
+cpack --preset windows >/dev/null
+zip=$(ls "$PWD"/build/windows/CombiPerm-*-win64.zip)
+echo "$(du -h "$zip" | cut -f1), $(zipinfo -1 "$zip" | grep -cv '/$') files"
+echo "$zip"
