@@ -6,7 +6,8 @@
 #   docs     that, and what remaking the README's plot and icons needs
 #   windows  building Qt for Windows from Debian's source and the program for
 #            Windows with mingw-w64, and running it under wine with Windows'
-#            own interface fonts (wine's)
+#            own interface fonts (wine's), and testing it there on a virtual X
+#            display
 # While another package manager holds apt's or dpkg's locks (as unattended
 # upgrades do right after boot), it waits, at most 10 minutes for the update
 # and 10 for the install, and says once for each lock who holds it.
@@ -32,6 +33,7 @@ windows_packages=(
   g++-mingw-w64-x86-64-posix wine wine64 ninja-build dpkg-dev
   qt6-base-dev qt6-base-dev-tools fonts-liberation
   fonts-wine python3 unzip
+  xvfb xauth openbox xdotool x11-utils xclip
 )
 
 packages=("${run_packages[@]}")

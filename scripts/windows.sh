@@ -140,6 +140,7 @@ fi
 
 step "Building the program for Windows (the windows preset)"
 started=$SECONDS
+export COMBIPERM_WINDOWS_QT=$qt  # the toolchain's default where COMBIPERM_CACHE is not
 cmake --preset windows >/dev/null
 cmake --build --preset windows --parallel "$jobs"
 echo "Built in $(elapsed "$started")"

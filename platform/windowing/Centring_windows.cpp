@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <dwmapi.h>
+#include <optional>
 #include <windows.h>
 
 namespace {
@@ -30,45 +31,58 @@ WorkArea PrimaryWorkArea(const QWindow &window)
     return {{screen.available, screen.available, screen.ratio}, screen, deviceCorner - corner};
 }
 
-// The frame the toolkit puts around the client, in device pixels: the window
-// rectangle's, invisible resize borders included.
-QMargins WindowFrame(const QWindow &window)
+// The frame from `outer`, a rectangle on the screen, to the window's client,
+// in device pixels.
+QMargins FrameTo(HWND handle, const RECT &outer)
 {
-    return window.frameMargins() * window.devicePixelRatio();  // rounds each side
+    RECT client{};
+    GetClientRect(handle, &client);
+    MapWindowPoints(handle, HWND_DESKTOP, reinterpret_cast<POINT *>(&client), 2);
+    return {int(client.left - outer.left), int(client.top - outer.top), int(outer.right - client.right),
+            int(outer.bottom - client.bottom)};
 }
 
-// The parts of the window rectangle the user does not see: the resize borders
-// that Windows 10 and 11 draw invisible. Known once the window shows; none
-// before, or where the system tells no visible frame.
-QMargins InvisibleBorders(const QWindow &window)
+// The frame the user sees around the client, in device pixels, as the
+// system tells it: with DWM's composition, its extended frame bounds, known
+// once the window shows; without it (as under wine) the whole window
+// rectangle, since nothing of it is invisible.
+std::optional<QMargins> SystemFrame(const QWindow &window)
 {
     const HWND handle = reinterpret_cast<HWND>(window.winId());
+    BOOL composed = FALSE;
     RECT outer{};
-    RECT visible{};
-    if (!IsWindowVisible(handle) || !GetWindowRect(handle, &outer)
-        || FAILED(DwmGetWindowAttribute(handle, DWMWA_EXTENDED_FRAME_BOUNDS, &visible, sizeof visible)))
-        return {};
-    return {int(visible.left - outer.left), int(visible.top - outer.top), int(outer.right - visible.right),
-            int(outer.bottom - visible.bottom)};
+    if (FAILED(DwmIsCompositionEnabled(&composed)) || !composed)
+        return GetWindowRect(handle, &outer) ? std::optional(FrameTo(handle, outer)) : std::nullopt;
+    if (!IsWindowVisible(handle)
+        || FAILED(DwmGetWindowAttribute(handle, DWMWA_EXTENDED_FRAME_BOUNDS, &outer, sizeof outer)))
+        return std::nullopt;
+    return FrameTo(handle, outer);
+}
+
+// The visible frame: the system's where it tells it, else the toolkit's,
+// which leaves out the invisible borders by the system's metrics.
+QMargins VisibleFrame(const QWindow &window)
+{
+    return SystemFrame(window).value_or(window.frameMargins() * window.devicePixelRatio());
 }
 
 // Places the window so that its visible frame, `outer` in device pixels, is
-// centred on the primary screen's work area.
-void PlaceVisibleFrame(QWidget &window, QSize outer)
+// centred on the primary screen's work area. Returns the frame used.
+QMargins PlaceVisibleFrame(QWidget &window, QSize outer)
 {
     const QWindow &handle = *window.windowHandle();
     const WorkArea work = PrimaryWorkArea(handle);
-    const QMargins frame = WindowFrame(handle) - InvisibleBorders(handle);
+    const QMargins frame = VisibleFrame(handle);
     const QRect client = CentredOuter(work.area, outer).translated(work.shift).marginsRemoved(frame);
     window.setGeometry(ToLogical(work.screen, client));
+    return frame;
 }
 
-// The visible frame of a window that keeps its size, in device pixels.
+// The visible frame's size of a window that keeps its size, in device pixels.
 QSize VisibleOuterOf(const QWidget &window)
 {
     const QWindow &handle = *window.windowHandle();
-    return SizeToDevice(window.size(), handle.devicePixelRatio())
-        .grownBy(WindowFrame(handle) - InvisibleBorders(handle));
+    return SizeToDevice(window.size(), handle.devicePixelRatio()).grownBy(VisibleFrame(handle));
 }
 
 }  // namespace
@@ -77,21 +91,21 @@ void ShowCentred(QWidget &window)
 {
     window.winId();  // created, not yet shown
     const QSize outer = SizeToDevice(window.size(), window.windowHandle()->devicePixelRatio());
-    PlaceVisibleFrame(window, outer);
+    const QMargins placedWith = PlaceVisibleFrame(window, outer);
     window.show();
-    if (!InvisibleBorders(*window.windowHandle()).isNull())
+    if (VisibleFrame(*window.windowHandle()) != placedWith)
         PlaceVisibleFrame(window, outer);
 }
 
 void CentreFrame(QWidget &window)
 {
-    PlaceVisibleFrame(window, VisibleOuterOf(window));
-    // Called before the window shows: once it does, its invisible borders are
-    // known, and the frame the user sees is centred again.
+    const QMargins placedWith = PlaceVisibleFrame(window, VisibleOuterOf(window));
+    // Called before the window shows: once it does, DWM tells the frame, and
+    // the window is centred again if that differs.
     QMetaObject::invokeMethod(
         &window,
-        [&window] {
-            if (!InvisibleBorders(*window.windowHandle()).isNull())
+        [&window, placedWith] {
+            if (VisibleFrame(*window.windowHandle()) != placedWith)
                 PlaceVisibleFrame(window, VisibleOuterOf(window));
         },
         Qt::QueuedConnection);
