@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Starts or ends the tests' wine session, in the prefix in_wine.sh names.
+# Starts or ends the tests' wine session, in the prefix in_wine.sh uses.
 # start: makes the prefix where missing (Mono and Gecko off: their installers
 # would wait for a click) and keeps a wine server until a minute after the
 # last test. Nothing it starts holds ctest's output open: wine's services
@@ -7,20 +7,19 @@
 # for them. Then checks that a QT_* setting written with wine's WINE prefix
 # arrives, and one without it does not.
 # stop: ends the session's wine server.
-# Usage: wine_session.sh <in_wine.sh> start|stop
+# Usage: wine_session.sh <in_wine.sh> <prefix> start|stop
 set -euo pipefail
 in_wine=$1
+export WINEPREFIX=$2
 . "$(dirname "$0")/../app/lib.sh"
 
-prefix=$(sed -n 's/^export WINEPREFIX="${WINEPREFIX:-\(.*\)}"$/\1/p' "$in_wine")
-export WINEPREFIX=${WINEPREFIX:-$prefix}
-case $2 in
+case $3 in
   stop)
     wineserver -k 2>/dev/null || true
     exit 0
     ;;
   start) ;;
-  *) fail "usage: $0 <in_wine.sh> start|stop" ;;
+  *) fail "usage: $0 <in_wine.sh> <prefix> start|stop" ;;
 esac
 
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
