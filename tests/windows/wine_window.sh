@@ -99,17 +99,7 @@ visible=$(rect_of visible "$rects")
 outer=$(rect_of window "$rects")
 read -r wx wy ww wh <<<"$(rect_of workarea "$rects")"
 expected="$((wx + (ww - width) / 2)) $((wy + (wh - height) / 2)) $width $height"
-near() {
-    local tolerance=0 i difference a e
-    [ "$ratio" = 1 ] || tolerance=1
-    read -r -a a <<<"$1"
-    read -r -a e <<<"$2"
-    for i in 0 1 2 3; do
-        difference=$((a[i] - e[i]))
-        [ "${difference#-}" -le "$tolerance" ] || return 1
-    done
-}
-near "$visible" "$expected" ||
+near "$ratio" "$visible" "$expected" ||
     fail "placement: the visible frame is at $visible, not at $expected (left top width height; work area $wx $wy $ww $wh)"
 echo "PASS: placement: the visible frame (from the $(rect_of from "$rects")) at $visible, window rectangle $outer," \
     "centred on the work area $wx $wy $ww $wh"
