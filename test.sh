@@ -5,6 +5,9 @@
 #   nox11    a build without the X11 parts and the tests that need no X server
 #   fuzz     each fuzz target for a bounded time
 #   package  the program alone (release preset) and its Debian package, checked
+#   windows  the Windows program and its zip (scripts/windows.sh, which builds
+#            Qt for Windows once into a cache), checked, and the suite built
+#            for Windows run under wine
 # Honours CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL (default: all cores).
 set -uo pipefail
 cd "$(dirname "$0")"
@@ -61,10 +64,29 @@ package_stage() {
   fi
 }
 
+# The zip's checks, then the Windows build's tests under wine.
+windows_stage() {
+  echo "=== windows (the program and its zip) ==="
+  local zip version holder
+  if ! zip=$(scripts/windows.sh | tee /dev/stderr | tail -1); then
+    failed+=("windows (build)")
+    return
+  fi
+  version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows/CMakeCache.txt)
+  holder=$(sed -n 's/^Copyright (c) [0-9, -]* //p' LICENSE)
+  if ! tests/package/check_windows_exe.sh build/windows/CombiPerm.exe "$version" "$holder" \
+      || ! tests/package/check_windows_zip.sh "$zip"; then
+    failed+=("windows (zip)")
+    return
+  fi
+  ctest_stage windows
+}
+
 for preset in default asan nox11 fuzz; do
   ctest_stage "$preset"
 done
 package_stage
+windows_stage
 
 join() { local out; printf -v out '%s, ' "$@"; echo "${out%, }"; }
 if [ ${#failed[@]} -eq 0 ]; then

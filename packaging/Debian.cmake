@@ -6,12 +6,9 @@ set(CPACK_PACKAGE_VENDOR "The CombiPerm authors")
 set(CPACK_PACKAGE_CONTACT "The CombiPerm authors <combiperm@example.org>")
 set(package_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_PACKAGE_NAME})
 
-# The copyright holders and the licence text from LICENSE, the text indented
-# as the copyright file's format wants it: its lines by one space, its blank
-# lines as " .".
+# The licence text from LICENSE, indented as the copyright file's format
+# wants it: its lines by one space, its blank lines as " .".
 file(READ ${PROJECT_SOURCE_DIR}/LICENSE license)
-string(REGEX MATCH "Copyright \\(c\\) ([^\n]*)" _ "${license}")
-set(COMBIPERM_COPYRIGHT ${CMAKE_MATCH_1})
 string(REGEX REPLACE "^MIT License\n\nCopyright[^\n]*\n\n" "" license "${license}")
 string(REGEX REPLACE "\n$" "" license "${license}")
 string(REGEX REPLACE "\n\n" "\n.\n" license "${license}")

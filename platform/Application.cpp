@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "EventDispatch.h"
+#include "StandInFace.h"
 #include "accessible/AccessibleInterfaces.h"
 
 namespace {
@@ -19,6 +20,7 @@ int &BeforeTheToolkit(int &argc)
 
 TApplication::TApplication(int &argc, char **argv) : QApplication(BeforeTheToolkit(argc), argv)
 {
+    RegisterStandInFace();
     InstallAccessibleInterfaces();
 }
 

@@ -14,7 +14,8 @@ public:
 // shown in the error box; the program goes on. Everything is measured at 96
 // logical DPI, as the form was designed, whatever the screen's logical DPI;
 // high-DPI scaling still applies. What assistive technology reads of the
-// controls is installed before any widget exists.
+// controls, and the form's stand-in face where the system lacks it, are
+// installed before any widget exists.
 class TApplication : public QApplication {
 public:
     TApplication(int &argc, char **argv);

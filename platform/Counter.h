@@ -10,7 +10,8 @@ public:
     virtual std::int64_t Reading() const;    // ticks since an arbitrary origin
 };
 
-// The counter in use; the system's monotonic clock unless replaced.
+// The counter in use unless replaced: the system's monotonic clock, counting
+// nanoseconds, on Linux; QueryPerformanceCounter and its frequency on Windows.
 TCounter &PerformanceCounter();
 // Replaces the counter in use; nullptr restores the system's.
 void SetPerformanceCounter(TCounter *counter);

@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include "FontHeight.h"
+#include "StandInFace.h"
 
 #include <QEvent>
 #include <QFont>
@@ -36,6 +37,7 @@ void TForm::changeEvent(QEvent *event)
         QFont standIn = font();
         standIn.setFamilies({StandInFace});
         standIn.setStretch(StandInStretch);
+        standIn.setHintingPreference(StandInHinting());
         setFont(standIn);  // raises one more FontChange, for the stand-in
     }
 }

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages this project needs, only those that are missing.
-# Usage: setup.sh [run|test|docs]
-#   run   building and running the program (the default)
-#   test  that, and what the tests, fuzz targets and package check need
-#   docs  that, and what remaking the README's plot and icons needs
+# Usage: setup.sh [run|test|docs|windows]
+#   run      building and running the program (the default)
+#   test     that, and what the tests, fuzz targets and package check need
+#   docs     that, and what remaking the README's plot and icons needs
+#   windows  building Qt for Windows from Debian's source and the program for
+#            Windows with mingw-w64, and running it under wine with Windows'
+#            own interface fonts (wine's), and testing it there on a virtual X
+#            display
 # While another package manager holds apt's or dpkg's locks (as unattended
 # upgrades do right after boot), it waits, at most 10 minutes for the update
 # and 10 for the install, and says once for each lock who holds it.
@@ -25,13 +29,20 @@ test_packages=(
 docs_packages=(
   gnuplot-nox jq librsvg2-bin
 )
+windows_packages=(
+  g++-mingw-w64-x86-64-posix wine wine64 ninja-build dpkg-dev
+  qt6-base-dev qt6-base-dev-tools fonts-liberation
+  fonts-wine python3 unzip
+  xvfb xauth openbox xdotool x11-utils xclip
+)
 
 packages=("${run_packages[@]}")
 case "${1:-run}" in
   run) ;;
   test) packages+=("${test_packages[@]}") ;;
   docs) packages+=("${test_packages[@]}" "${docs_packages[@]}") ;;
-  *) echo "usage: $0 [run|test|docs]" >&2; exit 2 ;;
+  windows) packages+=("${windows_packages[@]}") ;;
+  *) echo "usage: $0 [run|test|docs|windows]" >&2; exit 2 ;;
 esac
 
 missing=()

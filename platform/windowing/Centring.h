@@ -38,6 +38,14 @@ QSize SizeToDevice(QSize logical, qreal ratio);
 //   before the window appears; where the manager cannot tell it then, the
 //   window shows with the toolkit's guess and is corrected once it is known.
 //   A build without the X11 parts goes by the toolkit's guess alone.
+// - Windows: the outer size is the frame the user sees, centred on the
+//   primary screen's work area. With DWM's composition that is its extended
+//   frame bounds, without the invisible resize borders of Windows 10 and 11;
+//   DWM tells them only once the window shows, so until then the toolkit's
+//   frame, which leaves those borders out by the system's metrics, stands in,
+//   and the window is placed again where DWM's differs. Without composition
+//   (as under wine) nothing is invisible: the window rectangle is the outer
+//   size from the start.
 // - Wayland cannot place windows: only the size holds. Where the toolkit draws
 //   the decoration, the decoration is inside the outer size; where the
 //   compositor draws it, the client gets the whole size, since the client is

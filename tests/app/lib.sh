@@ -1,9 +1,9 @@
 # shellcheck shell=bash
 # What the shell tests share: one way to fail, one way to wait, one way to
 # start a virtual X display and its window manager, one check of the line the
-# program leaves where it opens no display, and the form's coordinates; what
-# a test starts is stopped when it ends. Sourced by each script after its own
-# `set -euo pipefail`. Call start_xvfb, start_wm and at_exit directly, not
+# program leaves where it opens no display, the form's coordinates and how
+# near a rectangle must come to them; what a test starts is stopped when it
+# ends. Sourced by each script after its own `set -euo pipefail`. Call start_xvfb, start_wm and at_exit directly, not
 # inside $(...), where what they record would be lost. A grep at the end of a
 # pipe reads all its input (>/dev/null, not -q): under pipefail, a writer that
 # grep -q leaves behind dies of SIGPIPE and fails the pipe.
@@ -108,6 +108,19 @@ expected exit status 2 and:
 $expected"
     fi
     echo "PASS: $what: exit status 2 and: $errors"
+}
+
+# near <ratio> <actual> <expected>: each of left top width height within the
+# rounding the scale allows: exact at a ratio of 1, else 1 device pixel off.
+near() {
+    local tolerance=0 i difference actual expected
+    [ "$1" = 1 ] || tolerance=1
+    read -r -a actual <<<"$2"
+    read -r -a expected <<<"$3"
+    for i in 0 1 2 3; do
+        difference=$((actual[i] - expected[i]))
+        [ "${difference#-}" -le "$tolerance" ] || return 1
+    done
 }
 
 # form_rect <widget>: left top width height of a widget of the program's

@@ -104,17 +104,6 @@ outer() {
     echo "$((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))"
 }
 
-# near <actual> <expected>: each of left top width height within the rounding the scale allows.
-near() {
-    local tolerance=0 i difference actual expected
-    [ "$ratio" = 1 ] || tolerance=1
-    read -r -a actual <<<"$1"
-    read -r -a expected <<<"$2"
-    for i in 0 1 2 3; do
-        difference=$((actual[i] - expected[i]))
-        [ "${difference#-}" -le "$tolerance" ] || return 1
-    done
-}
 
 # placed <window> <extents>: prints its outer rectangle; true where that is
 # the one expected, or on the screen where none is.
@@ -123,7 +112,7 @@ placed() {
     rectangle=$(outer "$1" "$2")
     echo "$rectangle"
     if [ -n "$frame_expected" ]; then
-        near "$rectangle" "$frame_expected"
+        near "$ratio" "$rectangle" "$frame_expected"
     else
         read -r x y width height <<<"$rectangle"
         [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + width)) -le "$screen_width" ] \

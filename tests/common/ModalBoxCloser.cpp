@@ -58,8 +58,10 @@ void TModalBoxCloser::CloseActiveBox()
     if (!box || !box->isVisible())
         return;
     TSeenBox seen = Look(*box);
-    if (WhileOpen)
+    if (WhileOpen) {
+        QCoreApplication::sendPostedEvents();  // the paints due, as the screen shows them next
         WhileOpen(seen);
+    }
     QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Key);
     seen.ClosedByKey = !box->isVisible();
     if (!seen.ClosedByKey && !box->buttons().isEmpty())

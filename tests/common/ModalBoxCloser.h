@@ -41,7 +41,8 @@ public:
     QList<TSeenBox> Seen;
     // Their texts.
     QStringList Texts() const;
-    // Called with each box while it is still open.
+    // Called with each box while it is still open, once what was due to be
+    // painted behind it has been: on Windows the first poll can come before.
     std::function<void(const TSeenBox &)> WhileOpen;
 
 private:

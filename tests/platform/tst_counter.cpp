@@ -22,7 +22,8 @@ class TstCounter : public QObject {
 private slots:
     void elapsed_data();
     void elapsed();
-    void systemCounterIsMonotonicNanoseconds();
+    void systemCounter_data();
+    void systemCounter();
     void replaceableInTests();
 };
 
@@ -57,10 +58,25 @@ void TstCounter::elapsed()
     QCOMPARE(ElapsedMilliseconds(start, stop, freq), milliseconds);
 }
 
-void TstCounter::systemCounterIsMonotonicNanoseconds()
+void TstCounter::systemCounter_data()
 {
+    QTest::addColumn<QString>("kernel");
+    QTest::addColumn<qint64>("frequency");
+    // clang-format off
+    QTest::newRow("Linux: CLOCK_MONOTONIC counts nanoseconds") << "linux" << qint64(1'000'000'000);
+    // Windows 10 and later, and wine, give every program the 10 MHz counter.
+    QTest::newRow("Windows: QueryPerformanceFrequency is 10 MHz") << "winnt" << qint64(10'000'000);
+    // clang-format on
+}
+
+void TstCounter::systemCounter()
+{
+    QFETCH(QString, kernel);
+    QFETCH(qint64, frequency);
+    if (QSysInfo::kernelType() != kernel)
+        QSKIP("another platform's counter");
     const TCounter &counter = PerformanceCounter();
-    QCOMPARE(counter.Frequency(), std::int64_t(1'000'000'000));
+    QCOMPARE(counter.Frequency(), frequency);
     const std::int64_t start = counter.Reading();
     QTest::qSleep(20);
     const std::int64_t stop = counter.Reading();
@@ -69,12 +85,13 @@ void TstCounter::systemCounterIsMonotonicNanoseconds()
 
 void TstCounter::replaceableInTests()
 {
+    const std::int64_t systemFrequency = PerformanceCounter().Frequency();
     TFixedCounter fixed;
     SetPerformanceCounter(&fixed);
     QCOMPARE(PerformanceCounter().Frequency(), std::int64_t(0));
     QCOMPARE(PerformanceCounter().Reading(), std::int64_t(42));
     SetPerformanceCounter(nullptr);
-    QCOMPARE(PerformanceCounter().Frequency(), std::int64_t(1'000'000'000));
+    QCOMPARE(PerformanceCounter().Frequency(), systemFrequency);
 }
 
 QTEST_APPLESS_MAIN(TstCounter)

@@ -1,0 +1,8 @@
+#include "StandInFace.h"
+
+void RegisterStandInFace() {}
+
+QFont::HintingPreference StandInHinting()
+{
+    return QFont::PreferDefaultHinting;
+}

@@ -1,0 +1,112 @@
+#include "Centring.h"
+
+#include <QGuiApplication>
+#include <QMetaObject>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <dwmapi.h>
+#include <optional>
+#include <windows.h>
+
+namespace {
+
+// The primary screen with its work area standing for the whole screen, so
+// that CentredOuter centres on the work area. Positions are in the screen's
+// logical pixels about the work area's corner; `shift` takes them back to
+// the screen's own origin, in device pixels.
+struct WorkArea {
+    ScreenArea area;
+    ScreenArea screen;
+    QPoint shift;
+};
+
+WorkArea PrimaryWorkArea(const QWindow &window)
+{
+    const QScreen &primary = *QGuiApplication::primaryScreen();
+    const ScreenArea screen{primary.geometry(), primary.availableGeometry(), window.devicePixelRatio()};
+    const QPoint origin = screen.geometry.topLeft();
+    const QPoint corner = screen.available.topLeft();
+    const QPoint deviceCorner = origin + (corner - origin) * screen.ratio;
+    return {{screen.available, screen.available, screen.ratio}, screen, deviceCorner - corner};
+}
+
+// The frame from `outer`, a rectangle on the screen, to the window's client,
+// in device pixels.
+QMargins FrameTo(HWND handle, const RECT &outer)
+{
+    RECT client{};
+    GetClientRect(handle, &client);
+    MapWindowPoints(handle, HWND_DESKTOP, reinterpret_cast<POINT *>(&client), 2);
+    return {int(client.left - outer.left), int(client.top - outer.top), int(outer.right - client.right),
+            int(outer.bottom - client.bottom)};
+}
+
+// The frame the user sees around the client, in device pixels, as the
+// system tells it: with DWM's composition, its extended frame bounds, known
+// once the window shows; without it (as under wine) the whole window
+// rectangle, since nothing of it is invisible.
+std::optional<QMargins> SystemFrame(const QWindow &window)
+{
+    const HWND handle = reinterpret_cast<HWND>(window.winId());
+    BOOL composed = FALSE;
+    RECT outer{};
+    if (FAILED(DwmIsCompositionEnabled(&composed)) || !composed)
+        return GetWindowRect(handle, &outer) ? std::optional(FrameTo(handle, outer)) : std::nullopt;
+    if (!IsWindowVisible(handle)
+        || FAILED(DwmGetWindowAttribute(handle, DWMWA_EXTENDED_FRAME_BOUNDS, &outer, sizeof outer)))
+        return std::nullopt;
+    return FrameTo(handle, outer);
+}
+
+// The visible frame: the system's where it tells it, else the toolkit's,
+// which leaves out the invisible borders by the system's metrics.
+QMargins VisibleFrame(const QWindow &window)
+{
+    return SystemFrame(window).value_or(window.frameMargins() * window.devicePixelRatio());
+}
+
+// Places the window so that its visible frame, `outer` in device pixels, is
+// centred on the primary screen's work area. Returns the frame used.
+QMargins PlaceVisibleFrame(QWidget &window, QSize outer)
+{
+    const QWindow &handle = *window.windowHandle();
+    const WorkArea work = PrimaryWorkArea(handle);
+    const QMargins frame = VisibleFrame(handle);
+    const QRect client = CentredOuter(work.area, outer).translated(work.shift).marginsRemoved(frame);
+    window.setGeometry(ToLogical(work.screen, client));
+    return frame;
+}
+
+// The visible frame's size of a window that keeps its size, in device pixels.
+QSize VisibleOuterOf(const QWidget &window)
+{
+    const QWindow &handle = *window.windowHandle();
+    return SizeToDevice(window.size(), handle.devicePixelRatio()).grownBy(VisibleFrame(handle));
+}
+
+}  // namespace
+
+void ShowCentred(QWidget &window)
+{
+    window.winId();  // created, not yet shown
+    const QSize outer = SizeToDevice(window.size(), window.windowHandle()->devicePixelRatio());
+    const QMargins placedWith = PlaceVisibleFrame(window, outer);
+    window.show();
+    if (VisibleFrame(*window.windowHandle()) != placedWith)
+        PlaceVisibleFrame(window, outer);
+}
+
+void CentreFrame(QWidget &window)
+{
+    const QMargins placedWith = PlaceVisibleFrame(window, VisibleOuterOf(window));
+    // Called before the window shows: once it does, DWM tells the frame, and
+    // the window is centred again if that differs.
+    QMetaObject::invokeMethod(
+        &window,
+        [&window, placedWith] {
+            if (VisibleFrame(*window.windowHandle()) != placedWith)
+                PlaceVisibleFrame(window, VisibleOuterOf(window));
+        },
+        Qt::QueuedConnection);
+}

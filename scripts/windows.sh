@@ -1,0 +1,153 @@
+#!/usr/bin/env bash
+# Builds the 64-bit Windows program on this Debian machine, from nothing:
+#   1. the tools, through scripts/setup.sh windows;
+#   2. Qt for Windows, from Debian's qt6-base source at the host Qt's version,
+#      built once into a cache outside the clone and kept while its stamp
+#      (the version, the options, the compiler) holds;
+#   3. the program against that Qt (the windows preset), and its zip, whose
+#      path it prints last.
+# Usage: scripts/windows.sh
+# Honours CMAKE_BUILD_PARALLEL_LEVEL (default: all cores) and COMBIPERM_CACHE
+# (default: /var/cache/combiperm as root, ~/.cache/combiperm otherwise).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+step() { printf '\n=== %s\n' "$*"; }
+elapsed() { local s=$((SECONDS - $1)); printf '%d min %02d s' $((s / 60)) $((s % 60)); }
+
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+if [ "$(id -u)" -eq 0 ]; then
+  cache=${COMBIPERM_CACHE:-/var/cache/combiperm}
+else
+  cache=${COMBIPERM_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/combiperm}
+fi
+qt=$cache/qt-win64
+stamp_file=$qt/combiperm.stamp
+toolchain=$PWD/cmake/mingw-w64-x86_64.cmake
+
+step "Installing what is missing: mingw-w64, wine, ninja, the host's Qt"
+scripts/setup.sh windows
+
+qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+
+# Only what the program and its tests use; every third-party library bundled,
+# since the mingw-w64 runtime has none of them. OpenGL off takes its dynamic
+# loading too, or the windows plugin fails to compile. Tablet events and
+# direct2d need the wintab the Debian source lacks; directwrite3 fails to link
+# without direct2d.
+qt_options=(
+  -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
+  -DFEATURE_gui=ON -DFEATURE_widgets=ON -DFEATURE_testlib=ON
+  -DFEATURE_concurrent=OFF -DFEATURE_dbus=OFF -DFEATURE_network=OFF
+  -DFEATURE_printsupport=OFF -DFEATURE_sql=OFF -DFEATURE_xml=OFF
+  -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_vulkan=OFF
+  -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_jpeg=OFF
+  -DFEATURE_zstd=OFF -DFEATURE_icu=OFF -DFEATURE_glib=OFF
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF
+  -DFEATURE_system_doubleconversion=OFF -DFEATURE_system_libb2=OFF
+  -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF
+  -DFEATURE_system_png=OFF -DFEATURE_system_textmarkdownreader=OFF
+  -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF
+)
+compiler_packages=(g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev binutils-mingw-w64-x86-64)
+stamp=$(
+  echo "qt6-base $qt_version"
+  printf '%s\n' "${qt_options[@]}"
+  dpkg-query -W "${compiler_packages[@]}"
+  sha256sum <"$toolchain"
+)
+
+# Fetches Debian's qt6-base source at the host Qt's version into the current
+# folder, through an apt configuration of its own: /etc/apt is left as it is.
+fetch_qt_source() {
+  local codename apt_opts
+  codename=$(sed -n 's/^VERSION_CODENAME=//p' /etc/os-release)
+  mkdir -p apt/lists/partial
+  {
+    echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian $codename main"
+    echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian $codename-updates main"
+    echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian-security $codename-security main"
+  } >apt/sources.list
+  apt_opts=(
+    -o Dir::Etc::SourceList="$PWD/apt/sources.list" -o Dir::Etc::SourceParts=/dev/null
+    -o Dir::State::Lists="$PWD/apt/lists" -o Dir::Cache::pkgcache= -o Dir::Cache::srcpkgcache=
+    -o APT::Sandbox::User="$(id -un)"
+  )
+  apt-get "${apt_opts[@]}" -q update
+  if ! apt-cache "${apt_opts[@]}" showsrc qt6-base | grep -qx "Version: $qt_version"; then
+    echo "Debian's archive no longer has qt6-base $qt_version, the version of the installed" >&2
+    echo "host Qt (qt6-base-dev), so Qt for Windows cannot be built to match it." >&2
+    echo "Upgrade the host's Qt (apt-get install --only-upgrade qt6-base-dev) and run this again." >&2
+    exit 1
+  fi
+  apt-get "${apt_opts[@]}" -q source "qt6-base=$qt_version"
+}
+
+# Passes the build's output on to build.log, printing its progress every 5 %
+# from ninja's "[done/total]" lines.
+show_progress() {
+  tee build.log | awk -F'[][/]' '/^\[[0-9]+\/[0-9]+\]/ {
+    p = int(100 * $2 / $3 / 5) * 5
+    if (p > shown) { shown = p; printf "  %3d %% (%d of %d steps)\n", p, $2, $3; fflush() }
+  }'
+}
+
+# Builds Qt into a prefix beside the cache and moves it into place at the end,
+# the stamp last: an interrupted build leaves no stamp, and so no cached Qt.
+build_qt() {
+  local work=$cache/work src started
+  rm -rf "$work" "$qt"
+  mkdir -p "$work"
+  cd "$work"
+
+  step "Fetching Debian's source of qt6-base $qt_version (46 MB, unpacked 291 MB)"
+  fetch_qt_source
+  src=$(find . -maxdepth 1 -type d -name 'qt6-base-*')
+
+  step "Configuring Qt $qt_version for Windows"
+  cmake -G Ninja -S "$src" -B build "${qt_options[@]}" \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCOMBIPERM_WINDOWS_QT= \
+    -DCMAKE_INSTALL_PREFIX="$work/install" >configure.log 2>&1 ||
+    { tail -40 configure.log; exit 1; }
+
+  step "Building Qt for Windows with $jobs jobs: about 30 min of CPU (5 min with 8 jobs, 17 min on 2 cores)"
+  started=$SECONDS
+  cmake --build build --parallel "$jobs" 2>&1 | show_progress ||
+    { tail -40 build.log; echo "The Qt build failed: its log is $work/build.log" >&2; exit 1; }
+  cmake --install build >install.log
+  echo "Built in $(elapsed "$started")"
+
+  # What a package of the program must show of the Qt it ships.
+  mkdir -p install/share/doc/qt6-base
+  cp "$src"/debian/copyright "$src"/LICENSES/LGPL-3.0-only.txt install/share/doc/qt6-base/
+  echo "Debian source package qt6-base $qt_version ($(basename "$work"/qt6-base_*.dsc)), built by scripts/windows.sh" \
+    >install/share/doc/qt6-base/source
+
+  mv install "$qt"
+  cd - >/dev/null
+  rm -rf "$work"
+  echo "$stamp" >"$stamp_file"
+}
+
+if [ -f "$stamp_file" ] && [ "$(cat "$stamp_file")" = "$stamp" ]; then
+  step "Qt $qt_version for Windows is cached in $qt"
+else
+  [ -d "$qt" ] && echo "The Qt in $qt was built from other sources, options or compiler: building it again"
+  build_qt
+  step "Qt $qt_version for Windows is in $qt ($(du -sh "$qt" | cut -f1))"
+fi
+
+step "Building the program for Windows (the windows preset)"
+started=$SECONDS
+export COMBIPERM_WINDOWS_QT=$qt  # the toolchain's default where COMBIPERM_CACHE is not
+cmake --preset windows >/dev/null
+cmake --build --preset windows --parallel "$jobs"
+echo "Built in $(elapsed "$started")"
+
+step "Packing the program's folder into a zip"
+rm -f build/windows/CombiPerm-*-win64.zip
+cpack --preset windows >/dev/null
+zip=$(ls "$PWD"/build/windows/CombiPerm-*-win64.zip)
+echo "$(du -h "$zip" | cut -f1), $(zipinfo -1 "$zip" | grep -cv '/$') files"
+echo "$zip"
