@@ -14,10 +14,11 @@ TLabel::TLabel(QWidget *parent) : QLabel(parent)
 void TLabel::setCaption(const QString &caption)
 {
     Stored = caption;
-    setText(WithLineFeeds(caption));
+    QString shown = WithLineFeeds(caption);
+    setText(shown);
     FitToText();
     if (Notifying && isVisible())
-        Notification.Show(*window(), WithLineFeeds(caption).replace(u'\n', QStringLiteral(". ")));
+        Notification.Show(*window(), shown.replace(u'\n', QStringLiteral(". ")));
 }
 
 void TLabel::setAutoSize(bool on)

@@ -23,6 +23,8 @@ void TMemo::AppendLine(const QString &line)
     BeforeEdit();
     // Text typed without a final line break keeps its line.
     const QString breakBefore = document()->lastBlock().length() > 1 ? QStringLiteral("\n") : QString();
+    // Outside a listing the document recounts as the text goes in; inside
+    // one it tells nothing until the end, so the count is kept here.
     const int linesAfter = Lines + 1;
     Editor.movePosition(QTextCursor::End);
     Editor.insertText(breakBefore + line + u'\n');
