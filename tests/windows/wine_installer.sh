@@ -2,6 +2,8 @@
 # Installs the program with its installer under wine, as a Windows user
 # would, in a fresh wine prefix on a virtual X display under openbox, and
 # checks in named steps, one after another (each wine start costs seconds):
+#   installer  it is 64-bit (a 32-bit one cannot start where Windows or wine
+#              is 64-bit only) and asks for no elevation;
 #   install    under /S it installs silently, with exit code 0;
 #   files      the folder holds the zip's files as they are, but its README,
 #              and the uninstaller; the Start menu shortcut leads to the
@@ -25,8 +27,9 @@
 # Usage: wine_installer.sh <setup.exe> <zip> <WindowsInstaller.nsi> <make_installer.sh>
 #            <ShortcutTarget.exe> <version> <publisher> <home page>
 set -euo pipefail
-. "$(dirname "$0")/../app/lib.sh"
-. "$(dirname "$0")/lib.sh"
+here=$(dirname "$0")
+. "$here/../app/lib.sh"
+. "$here/lib.sh"
 setup=$1 zip=$2 nsi=$3 make_installer=$4 shortcut_target=$5 version=$6 publisher=$7 homepage=$8
 
 title='Combinations and Permutations'
@@ -40,6 +43,13 @@ work=$(mktemp -d)
 at_exit rm -rf "$work"
 unzip -q "$zip" -d "$work/zip"
 unpacked=$(echo "$work"/zip/CombiPerm-*-win64)
+
+format=$(x86_64-w64-mingw32-objdump -f "$setup" | sed -n 's/.*file format //p')
+[ "$format" = pei-x86-64 ] || fail "installer: $format, not 64-bit"
+x86_64-w64-mingw32-windres -i "$setup" -O res -o "$work/setup.res" || fail "installer: windres cannot read its resources"
+level=$(python3 "$here/../package/windows_resources.py" "$work/setup.res" manifest | sed -n 's/^executionLevel //p')
+[ "$level" = asInvoker ] || fail "installer: its manifest asks for '$level', not to run as the user who starts it"
+echo "PASS: installer: 64-bit, run as the user who starts it"
 
 start_xvfb 1280x1024
 start_wm
