@@ -1,6 +1,7 @@
 # The Windows zip: `cpack --preset windows` in the windows build, or
 # scripts/windows.sh. One folder, CombiPerm-<version>-win64, that runs where
-# it is unpacked.
+# it is unpacked. Also the installer's script, WindowsInstaller.nsi in the
+# build, from which scripts/windows.sh makes the installer of that folder.
 
 set(CPACK_PACKAGE_NAME CombiPerm)
 set(CPACK_PACKAGE_VENDOR ${COMBIPERM_COPYRIGHT_HOLDER})
@@ -11,3 +12,6 @@ set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 set(CPACK_STRIP_FILES ON)
 
 include(CPack)
+
+set(installer_icon ${CMAKE_BINARY_DIR}/app/windows/combiperm.ico)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/WindowsInstaller.nsi.in WindowsInstaller.nsi @ONLY)

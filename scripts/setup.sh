@@ -31,7 +31,7 @@ docs_packages=(
 )
 windows_packages=(
   g++-mingw-w64-x86-64-posix wine wine64 ninja-build dpkg-dev
-  qt6-base-dev qt6-base-dev-tools fonts-liberation
+  qt6-base-dev qt6-base-dev-tools fonts-liberation2 nsis
   fonts-wine python3 unzip
   xvfb xauth openbox xdotool x11-utils xclip
 )

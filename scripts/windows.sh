@@ -4,8 +4,9 @@
 #   2. Qt for Windows, from Debian's qt6-base source at the host Qt's version,
 #      built once into a cache outside the clone and kept while its stamp
 #      (the version, the options, the compiler) holds;
-#   3. the program against that Qt (the windows preset), and its zip, whose
-#      path it prints last.
+#   3. the program against that Qt (the windows preset), and its zip;
+#   4. the installer of the zip's folder.
+# It prints the installer's path, then the zip's, last.
 # Usage: scripts/windows.sh
 # Honours CMAKE_BUILD_PARALLEL_LEVEL (default: all cores) and COMBIPERM_CACHE
 # (default: /var/cache/combiperm as root, ~/.cache/combiperm otherwise).
@@ -150,4 +151,16 @@ rm -f build/windows/CombiPerm-*-win64.zip
 cpack --preset windows >/dev/null
 zip=$(ls "$PWD"/build/windows/CombiPerm-*-win64.zip)
 echo "$(du -h "$zip" | cut -f1), $(zipinfo -1 "$zip" | grep -cv '/$') files"
+
+step "Making the installer of the zip's folder"
+started=$SECONDS
+installer=${zip%.zip}-setup.exe
+staged=$PWD/build/windows/installer-folder
+rm -rf "$staged" "$installer"
+# The zip's folder as it is, but for its README, which tells of the zip.
+unzip -q "$zip" -x '*/README.txt' -d "$staged"
+packaging/make_installer.sh build/windows/WindowsInstaller.nsi "$staged"/CombiPerm-*-win64 "$installer"
+rm -rf "$staged"
+echo "$(du -h "$installer" | cut -f1), made in $(elapsed "$started")"
+echo "$installer"
 echo "$zip"

@@ -2,8 +2,7 @@
 # Runs a test of the Windows build on wine's own windows platform, as the
 # program draws there (the FreeType font engine), on a virtual X display of
 # its own under openbox, in a wine prefix of its own that it ends with.
-# The stand-in face comes from the host's fonts-liberation, the same files
-# the zip ships.
+# The stand-in face is the zip's, from the host's fonts-liberation2.
 # Usage: on_wine_desktop.sh <in_wine.sh> <prefix> <test.exe> [arguments...]
 set -euo pipefail
 . "$(dirname "$0")/../app/lib.sh"
@@ -18,7 +17,7 @@ at_exit wineserver -k
 # The server starts with its output in a file: its services would otherwise
 # hold the test runner's pipe open.
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    WINEDLLOVERRIDES="mscoree=d;mshtml=d" WINEDEBUG=-all wineboot --init </dev/null >"$log" 2>&1 ||
+    WINEDLLOVERRIDES="mscoree=d;mshtml=d;winemenubuilder.exe=d" WINEDEBUG=-all wineboot --init </dev/null >"$log" 2>&1 ||
         fail "wineboot could not make the prefix $WINEPREFIX"
 fi
 WINEDEBUG=-all wine cmd /c exit </dev/null >>"$log" 2>&1 || fail "wine does not start"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts or ends the tests' wine session, in the prefix in_wine.sh uses.
 # start: makes the prefix where missing (Mono and Gecko off: their installers
-# would wait for a click) and keeps a wine server until a minute after the
+# would wait for a click; winemenubuilder off: it would write the host's
+# desktop menus) and keeps a wine server until a minute after the
 # last test. Nothing it starts holds ctest's output open: wine's services
 # keep the descriptors of whatever started the server, and ctest would wait
 # for them. Then checks that a QT_* setting written with wine's WINE prefix
@@ -24,7 +25,7 @@ esac
 
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   started=$SECONDS
-  WINEDLLOVERRIDES="mscoree=d;mshtml=d" WINEDEBUG=-all wineboot --init </dev/null >/dev/null 2>&1 ||
+  WINEDLLOVERRIDES="mscoree=d;mshtml=d;winemenubuilder.exe=d" WINEDEBUG=-all wineboot --init </dev/null >/dev/null 2>&1 ||
     fail "wineboot could not make the prefix $WINEPREFIX"
   echo "made the wine prefix $WINEPREFIX in $((SECONDS - started)) s"
 fi

@@ -17,6 +17,7 @@
 # Usage: wine_window.sh <CombiPerm-<version>-win64.zip> <WindowFrame.exe> <96|144>
 set -euo pipefail
 . "$(dirname "$0")/../app/lib.sh"
+. "$(dirname "$0")/lib.sh"
 zip=$1
 window_frame=$2
 dpi=$3
@@ -31,9 +32,6 @@ case $dpi in
 esac
 [ -f "$zip" ] || fail "no zip at $zip: make it with scripts/windows.sh"
 
-# device <logical pixels>: the same length on the screen, rounded.
-device() { awk -v v="$1" -v r="$ratio" 'BEGIN { printf "%d", v * r + 0.5 }'; }
-
 work=$(mktemp -d)
 at_exit rm -rf "$work"
 unzip -q "$zip" -d "$work"
@@ -42,43 +40,17 @@ program=$(echo "$work"/CombiPerm-*-win64/CombiPerm.exe)
 start_xvfb "${screen_width}x${screen_height}"
 start_wm
 
-# Nothing of the host's Qt settings reaches the program: wine passes only
-# WINEQT_*, and none is set. Every wine command's output goes to a file, so
-# that the wine server and its services hold no test runner's pipe open.
-unset WINEPATH WINEQT_QPA_PLATFORM WINEQT_QPA_FONTDIR WINEQT_FORCE_STDERR_LOGGING
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=d;mshtml=d"
+# Every wine command's output goes to a file, so that the wine server and
+# its services hold no test runner's pipe open.
 log=$work/wine.log
-at_exit wineserver -k
-wineboot --init </dev/null >>"$log" 2>&1 || fail "wineboot could not make a prefix: $(tail -5 "$log")"
+fresh_prefix "$work/prefix" "$log"
 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f </dev/null >>"$log" 2>&1 ||
     fail "could not set LogPixels to $dpi"
 echo "PASS: a fresh wine prefix at $dpi DPI"
 
-# Where the checks click, from the form, in device pixels of the client.
-click() {
-    local x y width height
-    read -r x y width height <<<"$(form_rect "$2")"
-    xdotool mousemove --window "$1" "$(device $((x + width / 2)))" "$(device $((y + height / 2)))" click 1
-}
-
-window_titled() {
-    local windows
-    windows=$(xdotool search --onlyvisible --name "^$1\$") && head -n1 <<<"$windows"
-}
-
 # frame: the rectangles WindowFrame.exe prints, one "what left top width height" a line.
 frame() { wine "$window_frame" "$title" </dev/null 2>&1 | tr -d '\r'; }
 rect_of() { sed -n "s/^$1 //p" <<<"$2"; }
-
-# results_lines: how many lines Results holds, copied to the clipboard.
-results_lines() {
-    click "$window" Memo1
-    xdotool key ctrl+a ctrl+c
-    local lines
-    lines=$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r' | grep -c .) || true
-    echo "$lines"
-    [ "$lines" = 120 ]
-}
 
 box_closed() { ! xwininfo -id "$1" >/dev/null 2>&1 || ! xwininfo -id "$1" | grep IsViewable >/dev/null; }
 
@@ -89,7 +61,7 @@ window=$(eventually 60 "a window titled \"$title\"" window_titled "$title")
 echo "PASS: window: \"$title\""
 
 click "$window" ComputePBtn
-lines=$(eventually 20 "120 lines in Results after \"Permutations\" at 6 taken 3" results_lines)
+lines=$(eventually 20 "120 lines in Results after \"Permutations\" at 6 taken 3" results_lines "$window")
 echo "PASS: run: \"Permutations\" lists $(tail -1 <<<"$lines") lines"
 
 read -r _ _ form_width form_height <<<"$(form_rect Form1)"
