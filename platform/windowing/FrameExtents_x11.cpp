@@ -128,7 +128,45 @@ private:
     std::function<void(QMargins)> Arrived;
 };
 
+// The window's root and the manager's request for its frame, where the
+// manager supports that request; empty otherwise.
+struct TFrameRequest {
+    xcb_window_t Root;
+    xcb_atom_t Request;
+};
+std::optional<TFrameRequest> FrameRequest(xcb_connection_t *connection, xcb_window_t window)
+{
+    const xcb_window_t root = RootOf(connection, window);
+    const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    if (root == XCB_WINDOW_NONE || !ManagerSupports(connection, root, request))
+        return std::nullopt;
+    return TFrameRequest{root, request};
+}
+
+void SendFrameRequest(xcb_connection_t *connection, xcb_window_t window, const TFrameRequest &frame)
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = frame.Request;
+    xcb_send_event(connection, 0, frame.Root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(connection);
+}
+
 }  // namespace
+
+void AskFrameExtents(const QWindow &window)
+{
+    xcb_connection_t *connection = X11Connection();
+    if (!connection)
+        return;
+    const auto id = xcb_window_t(window.winId());
+    if (const auto frame = FrameRequest(connection, id))
+        SendFrameRequest(connection, id, *frame);
+}
 
 std::optional<QMargins> RequestFrameExtents(const QWindow &window, std::chrono::milliseconds timeout)
 {
@@ -136,31 +174,29 @@ std::optional<QMargins> RequestFrameExtents(const QWindow &window, std::chrono::
     if (!connection)
         return std::nullopt;
     const auto id = xcb_window_t(window.winId());
-    const xcb_window_t root = RootOf(connection, id);
-    const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    if (root == XCB_WINDOW_NONE || !ManagerSupports(connection, root, request))
+    const auto frame = FrameRequest(connection, id);
+    if (!frame)
         return std::nullopt;
-
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = id;
-    message.type = request;
-    xcb_send_event(connection, 0, root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char *>(&message));
-    xcb_flush(connection);
+    // Asked for already, the answer may be there.
+    const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
+    if (const auto found = ReadExtents(connection, id, extents))
+        return found;
+    SendFrameRequest(connection, id, *frame);
 
     // The toolkit's own thread reads this connection's events, so the answer
     // is looked for by asking rather than by waiting for its PropertyNotify.
-    const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
+    // A manager at hand answers within a millisecond or two: the pause
+    // between askings starts short and grows, so that a quick answer costs
+    // no long pause and a slow one no stream of requests.
     const auto deadline = std::chrono::steady_clock::now() + timeout;
+    std::chrono::microseconds pause{50};
     for (;;) {
         if (const auto found = ReadExtents(connection, id, extents))
             return found;
         if (std::chrono::steady_clock::now() >= deadline)
             return std::nullopt;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, std::chrono::microseconds(2000));
     }
 }
 
