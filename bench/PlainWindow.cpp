@@ -78,9 +78,9 @@ TPlainWindow::TPlainWindow(const TNumberEditMaker &makeNumberEdit)
     for (const QRect &place : NumberEdits)
         Place(makeNumberEdit ? makeNumberEdit(area) : new QSpinBox(area), place);
 
-    auto *link = new QLabel(
-        QStringLiteral("CombiPerm, a program of the CombiPerm project: "
-                       "<a href=\"https://combiperm.example.org/\">combiperm.example.org</a>"));
+    auto *link =
+        new QLabel(QStringLiteral("CombiPerm, a program of the CombiPerm project: "
+                                  "<a href=\"https://combiperm.example.org/\">combiperm.example.org</a>"));
     link->setFixedHeight(20);
     layout->addWidget(link);
 }

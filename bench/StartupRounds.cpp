@@ -197,7 +197,8 @@ int main(int argc, char *argv[])
     const TProgram &against = programs[1];
     const double reference = Median(against.Milliseconds);
     std::printf("%s: exec to first map, median of %d interleaved rounds\n", argv[2], rounds);
-    std::printf("  %-34s %9s  %-28s\n", "", "ms", ("against the " + against.Name + " (95 % interval)").c_str());
+    std::printf("  %-34s %9s  %-28s\n", "", "ms",
+                ("against the " + against.Name + " (95 % interval)").c_str());
     for (const TProgram &program : programs) {
         const double median = Median(program.Milliseconds);
         const TInterval interval = RatioInterval(program.Milliseconds, against.Milliseconds);
@@ -205,7 +206,7 @@ int main(int argc, char *argv[])
                     median / reference, interval.Low, interval.High, median - reference);
     }
     const double ratio = Median(programs[0].Milliseconds) / reference;
-    std::printf("  target: the %s <= 1.00x the %s: %s (%.2fx)\n", programs[0].Name.c_str(), against.Name.c_str(),
-                ratio <= 1.0 ? "met" : "not met", ratio);
+    std::printf("  target: the %s <= 1.00x the %s: %s (%.2fx)\n", programs[0].Name.c_str(),
+                against.Name.c_str(), ratio <= 1.0 ? "met" : "not met", ratio);
     return 0;
 }

@@ -16,8 +16,8 @@
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
-#include <iterator>
 #include <cstdio>
+#include <iterator>
 #include <string_view>
 
 using namespace std::chrono_literals;
@@ -25,8 +25,8 @@ using namespace std::chrono_literals;
 int main(int argc, char *argv[])
 {
     const std::string_view cost = argc > 1 ? argv[1] : "";
-    constexpr std::string_view Costs[] = {"", "display-check", "accessible", "stand-in-face", "spin-edits",
-                                          "frame-extents"};
+    constexpr std::string_view Costs[] = {"",           "display-check", "accessible", "stand-in-face",
+                                          "spin-edits", "frame-extents"};
     if (std::find(std::begin(Costs), std::end(Costs), cost) == std::end(Costs)) {
         std::fprintf(stderr, "bench_plain_window_with: no cost \"%s\"\n", argv[1]);
         return 1;
@@ -36,8 +36,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     if (cost == "accessible")
         InstallAccessibleInterfaces();
-    TPlainWindow window(cost == "spin-edits" ? TNumberEditMaker([](QWidget *parent) { return new TSpinEdit(parent); })
-                                             : TNumberEditMaker());
+    TPlainWindow window(cost == "spin-edits"
+                            ? TNumberEditMaker([](QWidget *parent) { return new TSpinEdit(parent); })
+                            : TNumberEditMaker());
     if (cost == "stand-in-face") {
         QFont standIn(QStringLiteral("Liberation Sans"));
         standIn.setPixelSize(14);
