@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <thread>
 #include <xcb/xcb.h>
@@ -26,11 +27,30 @@ xcb_connection_t *X11Connection()
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_atom_t Atom(xcb_connection_t *connection, const char *name)
+// The atoms named here, interned once for the connection and all in one
+// round trip: the server keeps an atom for as long as it runs.
+struct TAtoms {
+    xcb_atom_t SupportingWmCheck, Supported, RequestFrameExtents, FrameExtents;
+};
+const TAtoms &Atoms(xcb_connection_t *connection)
 {
-    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    static xcb_connection_t *internedFor = nullptr;
+    static TAtoms atoms{};
+    if (internedFor == connection)
+        return atoms;
+    const char *const names[] = {"_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS",
+                                 "_NET_FRAME_EXTENTS"};
+    xcb_intern_atom_cookie_t cookies[std::size(names)];
+    for (std::size_t i = 0; i < std::size(names); ++i)
+        cookies[i] = xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(names[i])), names[i]);
+    xcb_atom_t *const fields[] = {&atoms.SupportingWmCheck, &atoms.Supported, &atoms.RequestFrameExtents,
+                                  &atoms.FrameExtents};
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection, cookies[i], nullptr));
+        *fields[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }
+    internedFor = connection;
+    return atoms;
 }
 
 xcb_window_t RootOf(xcb_connection_t *connection, xcb_window_t window)
@@ -44,8 +64,7 @@ bool ManagerRuns(xcb_connection_t *connection, xcb_window_t root)
 {
     const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
         connection,
-        xcb_get_property(connection, 0, root, Atom(connection, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW,
-                         0, 1),
+        xcb_get_property(connection, 0, root, Atoms(connection).SupportingWmCheck, XCB_ATOM_WINDOW, 0, 1),
         nullptr));
     return reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) == 4;
 }
@@ -54,8 +73,7 @@ bool ManagerSupports(xcb_connection_t *connection, xcb_window_t root, xcb_atom_t
 {
     const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
         connection,
-        xcb_get_property(connection, 0, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096),
-        nullptr));
+        xcb_get_property(connection, 0, root, Atoms(connection).Supported, XCB_ATOM_ATOM, 0, 4096), nullptr));
     if (!reply || reply->format != 32)
         return false;
     const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
@@ -85,7 +103,7 @@ public:
         : QObject(&window),  // goes with the window
           Connection(connection),
           Window(xcb_window_t(window.winId())),
-          Extents(Atom(connection, "_NET_FRAME_EXTENTS")),
+          Extents(Atoms(connection).FrameExtents),
           Arrived(std::move(arrived))
     {
         qGuiApp->installNativeEventFilter(this);
@@ -137,7 +155,7 @@ struct TFrameRequest {
 std::optional<TFrameRequest> FrameRequest(xcb_connection_t *connection, xcb_window_t window)
 {
     const xcb_window_t root = RootOf(connection, window);
-    const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_atom_t request = Atoms(connection).RequestFrameExtents;
     if (root == XCB_WINDOW_NONE || !ManagerSupports(connection, root, request))
         return std::nullopt;
     return TFrameRequest{root, request};
@@ -178,7 +196,7 @@ std::optional<QMargins> RequestFrameExtents(const QWindow &window, std::chrono::
     if (!frame)
         return std::nullopt;
     // Asked for already, the answer may be there.
-    const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
+    const xcb_atom_t extents = Atoms(connection).FrameExtents;
     if (const auto found = ReadExtents(connection, id, extents))
         return found;
     SendFrameRequest(connection, id, *frame);
@@ -207,6 +225,6 @@ void OnFrameExtentsArrival(QWindow &window, std::function<void(QMargins)> arrive
         return;
     const xcb_window_t root = RootOf(connection, xcb_window_t(window.winId()));
     if (root != XCB_WINDOW_NONE && ManagerRuns(connection, root)
-        && ManagerSupports(connection, root, Atom(connection, "_NET_FRAME_EXTENTS")))
+        && ManagerSupports(connection, root, Atoms(connection).FrameExtents))
         new ExtentsWatch(window, connection, std::move(arrived));
 }
