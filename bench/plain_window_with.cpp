@@ -4,8 +4,12 @@
 //   accessible      the program's accessible interfaces, installed first
 //   stand-in-face   the window's font in the form's stand-in face
 //   spin-edits      the two number edits as the program's spin edits
-//   frame-extents   the window manager asked for the frame before the map
+//   window-icon     the program's icon on the window
+//   frame-extents   the window manager asked for the frame just before the
+//                   map, and waited for: the program asks as its form is made
+//                   and reads the answer back before the map
 #include "PlainWindow.h"
+#include "ProgramIcon.h"
 #include "SpinEdit.h"
 #include "accessible/AccessibleInterfaces.h"
 #include "windowing/DisplayCheck.h"
@@ -25,8 +29,8 @@ using namespace std::chrono_literals;
 int main(int argc, char *argv[])
 {
     const std::string_view cost = argc > 1 ? argv[1] : "";
-    constexpr std::string_view Costs[] = {"",           "display-check", "accessible", "stand-in-face",
-                                          "spin-edits", "frame-extents"};
+    constexpr std::string_view Costs[] = {"",           "display-check", "accessible",   "stand-in-face",
+                                          "spin-edits", "window-icon",   "frame-extents"};
     if (std::find(std::begin(Costs), std::end(Costs), cost) == std::end(Costs)) {
         std::fprintf(stderr, "bench_plain_window_with: no cost \"%s\"\n", argv[1]);
         return 1;
@@ -36,6 +40,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     if (cost == "accessible")
         InstallAccessibleInterfaces();
+    if (cost == "window-icon")
+        QApplication::setWindowIcon(ProgramIcon());
     TPlainWindow window(cost == "spin-edits"
                             ? TNumberEditMaker([](QWidget *parent) { return new TSpinEdit(parent); })
                             : TNumberEditMaker());
