@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starts the built program where no window system can be reached, or only a
-# Wayland socket file that nobody listens on, and expects one line of advice
-# on standard error and exit status 2, not an abort; with an explicit
-# QT_QPA_PLATFORM the program needs no display.
+# Wayland socket file that nobody listens on, or an X server that refuses the
+# program, and expects one line of advice on standard error and exit status
+# 2, not an abort; with an explicit QT_QPA_PLATFORM the program needs no
+# display.
 # Usage: no_display.sh <program> [x11|wayland-only]
 # wayland-only: a build without X11, whose advice names only Wayland.
 set -euo pipefail
