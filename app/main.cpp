@@ -1,11 +1,11 @@
 #include "Application.h"
 #include "Form1.h"
+#include "ProgramIcon.h"
 #include "windowing/Centring.h"
 #include "windowing/DisplayCheck.h"
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QString>
 
 int main(int argc, char *argv[])
@@ -13,7 +13,7 @@ int main(int argc, char *argv[])
     ChoosePlatformOrExit();
     TApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(COMBIPERM_APP_ID));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/combiperm.png")));
+    QApplication::setWindowIcon(ProgramIcon());
     TForm1 Form1;
     ShowCentred(Form1);
     return app.exec();

@@ -2,6 +2,7 @@
 
 #include "FontHeight.h"
 #include "StandInFace.h"
+#include "windowing/Centring.h"
 
 #include <QEvent>
 #include <QFont>
@@ -18,7 +19,11 @@ constexpr int StandInStretch = 94;  // absolute: it would widen a narrow face
 
 }  // namespace
 
-TForm::TForm(QWidget *parent) : QWidget(parent) {}
+TForm::TForm(QWidget *parent) : QWidget(parent)
+{
+    if (!parent)
+        PrepareCentring(*this);
+}
 
 int TForm::FontHeight() const
 {

@@ -4,7 +4,7 @@
 
 // Base of a window loaded from a stored form description. Its fonts name a
 // face that is not installed here; they are shown in a stand-in face of like
-// text widths.
+// text widths. A top-level form is readied for centring as it is made.
 class TForm : public QWidget {
     Q_OBJECT
     // The stored font height: negative is the characters' height in pixels.

@@ -31,6 +31,12 @@ QRect ToLogical(const ScreenArea &screen, QRect device);
 // A logical size in device pixels, each side rounded.
 QSize SizeToDevice(QSize logical, qreal ratio);
 
+// Readies a top-level window for ShowCentred or CentreFrame as soon as it
+// exists, before it is built: on X11 the window is created and its frame
+// asked for now, so that the window manager answers while the window is
+// built rather than while the start waits. Elsewhere it does nothing.
+void PrepareCentring(QWidget &window);
+
 // Shows a top-level window for the first time with its frame centred on the
 // primary screen, its size as it stands (logical) being the outer size, frame
 // included; afterwards it stays where the user puts it.

@@ -46,6 +46,15 @@ QMargins PlaceByFrame(QWidget &window, const std::function<QRect(QMargins)> &cli
 
 }  // namespace
 
+void PrepareCentring(QWidget &window)
+{
+    // Off X11 a window created early gains nothing, and shows as before.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    window.winId();
+    AskFrameExtents(*window.windowHandle());
+}
+
 void ShowCentred(QWidget &window)
 {
     const QSize outer = window.size();

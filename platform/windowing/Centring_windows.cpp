@@ -87,6 +87,8 @@ QSize VisibleOuterOf(const QWidget &window)
 
 }  // namespace
 
+void PrepareCentring(QWidget &) {}
+
 void ShowCentred(QWidget &window)
 {
     window.winId();  // created, not yet shown

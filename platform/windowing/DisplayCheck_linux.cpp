@@ -4,11 +4,8 @@
 #include "XServerProbe.h"
 
 #include <QByteArrayList>
-#include <QDir>
-#include <QJsonArray>
-#include <QJsonObject>
-#include <QLibraryInfo>
-#include <QPluginLoader>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QStringList>
 #include <cerrno>
 #include <cstdio>
@@ -72,32 +69,31 @@ TCompositor FindCompositor()
     return qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ? TCompositor::Dead : TCompositor::None;
 }
 
-// The folders the toolkit loads platform plugins from, its own last.
+// The folders the toolkit loads platform plugins from: the one named by
+// QT_QPA_PLATFORM_PLUGIN_PATH, then "platforms" in each library path (those of
+// QT_PLUGIN_PATH, its own plugins, the program's folder).
 QStringList PlatformPluginFolders()
 {
     QStringList folders;
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM_PLUGIN_PATH"))
         folders << qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
-    const QStringList pluginPaths =
-        qEnvironmentVariable("QT_PLUGIN_PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts);
-    for (const QString &path : pluginPaths)
+    // Without the application object the library paths lack the program's
+    // folder, which the object adds once it exists.
+    QStringList libraryPaths = QCoreApplication::libraryPaths();
+    libraryPaths << QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    for (const QString &path : libraryPaths)
         folders << path + QStringLiteral("/platforms");
-    folders << QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms");
     return folders;
 }
 
-// A plugin that answers to the platform name "wayland", found by its
-// metadata as the toolkit finds it; reading that loads nothing.
+// The plugin that answers to the platform name "wayland", looked for by its
+// file's name: reading the plugins' metadata, as the toolkit does once it
+// starts, would read every plugin file twice.
 bool WaylandPluginThere()
 {
-    for (const QString &folder : PlatformPluginFolders()) {
-        const QDir dir(folder);
-        for (const QString &file : dir.entryList({QStringLiteral("*.so")}, QDir::Files)) {
-            const QJsonObject metaData = QPluginLoader(dir.filePath(file)).metaData();
-            if (metaData.value(u"MetaData").toObject().value(u"Keys").toArray().contains(u"wayland"_qs))
-                return true;
-        }
-    }
+    for (const QString &folder : PlatformPluginFolders())
+        if (QFileInfo::exists(folder + QStringLiteral("/libqwayland-generic.so")))
+            return true;
     return false;
 }
 
@@ -105,7 +101,7 @@ TWaylandFacts FindWayland()
 {
     const bool triedFirst =
         qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
-    return {triedFirst, FindCompositor(), WaylandPluginThere()};
+    return {triedFirst, FindCompositor()};
 }
 
 // How the compositor was named, for the advice.
@@ -149,7 +145,7 @@ void ChoosePlatformOrExit()
 {
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         return;
-    switch (const TDisplayOutcome outcome = DecideDisplay(FindWayland(), XServerThere)) {
+    switch (const TDisplayOutcome outcome = DecideDisplay(FindWayland(), WaylandPluginThere, XServerThere)) {
     case TDisplayOutcome::Toolkit:
         return;
     case TDisplayOutcome::Wayland:

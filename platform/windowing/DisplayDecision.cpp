@@ -1,8 +1,9 @@
 #include "DisplayDecision.h"
 
-TDisplayOutcome DecideDisplay(const TWaylandFacts &wayland, const std::function<bool()> &xServerThere)
+TDisplayOutcome DecideDisplay(const TWaylandFacts &wayland, const std::function<bool()> &pluginThere,
+                              const std::function<bool()> &xServerThere)
 {
-    const bool waylandWorks = wayland.Plugin && wayland.Compositor == TCompositor::Answers;
+    const bool waylandWorks = wayland.Compositor == TCompositor::Answers && pluginThere();
     if (waylandWorks && wayland.TriedFirst)
         return TDisplayOutcome::Toolkit;
     if (xServerThere())

@@ -15,7 +15,6 @@ enum class TCompositor {
 struct TWaylandFacts {
     bool TriedFirst = false;  // WAYLAND_DISPLAY set or XDG_SESSION_TYPE=wayland
     TCompositor Compositor = TCompositor::None;
-    bool Plugin = false;  // the toolkit's Wayland platform plugin is installed
 };
 
 enum class TDisplayOutcome {
@@ -26,7 +25,10 @@ enum class TDisplayOutcome {
     NoPlugin,        // a compositor answers, but the Wayland plugin is missing
 };
 
-// The outcome for the Wayland facts and the X server's presence. Asks
-// `xServerThere` only when the toolkit would not settle on Wayland first:
-// connecting to X may start an X server on demand in a Wayland session.
-TDisplayOutcome DecideDisplay(const TWaylandFacts &wayland, const std::function<bool()> &xServerThere);
+// The outcome for the Wayland facts, whether the toolkit's Wayland platform
+// plugin is installed and whether an X server is there. Asks `pluginThere`
+// only where a compositor answers, at most once. Asks `xServerThere` only
+// when the toolkit would not settle on Wayland first: connecting to X may
+// start an X server on demand in a Wayland session.
+TDisplayOutcome DecideDisplay(const TWaylandFacts &wayland, const std::function<bool()> &pluginThere,
+                              const std::function<bool()> &xServerThere);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <thread>
 #include <xcb/xcb.h>
@@ -26,11 +27,30 @@ xcb_connection_t *X11Connection()
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_atom_t Atom(xcb_connection_t *connection, const char *name)
+// The atoms named here, interned once for the connection and all in one
+// round trip: the server keeps an atom for as long as it runs.
+struct TAtoms {
+    xcb_atom_t SupportingWmCheck, Supported, RequestFrameExtents, FrameExtents;
+};
+const TAtoms &Atoms(xcb_connection_t *connection)
 {
-    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    static xcb_connection_t *internedFor = nullptr;
+    static TAtoms atoms{};
+    if (internedFor == connection)
+        return atoms;
+    const char *const names[] = {"_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS",
+                                 "_NET_FRAME_EXTENTS"};
+    xcb_intern_atom_cookie_t cookies[std::size(names)];
+    for (std::size_t i = 0; i < std::size(names); ++i)
+        cookies[i] = xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(names[i])), names[i]);
+    xcb_atom_t *const fields[] = {&atoms.SupportingWmCheck, &atoms.Supported, &atoms.RequestFrameExtents,
+                                  &atoms.FrameExtents};
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection, cookies[i], nullptr));
+        *fields[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }
+    internedFor = connection;
+    return atoms;
 }
 
 xcb_window_t RootOf(xcb_connection_t *connection, xcb_window_t window)
@@ -44,8 +64,7 @@ bool ManagerRuns(xcb_connection_t *connection, xcb_window_t root)
 {
     const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
         connection,
-        xcb_get_property(connection, 0, root, Atom(connection, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW,
-                         0, 1),
+        xcb_get_property(connection, 0, root, Atoms(connection).SupportingWmCheck, XCB_ATOM_WINDOW, 0, 1),
         nullptr));
     return reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) == 4;
 }
@@ -54,8 +73,7 @@ bool ManagerSupports(xcb_connection_t *connection, xcb_window_t root, xcb_atom_t
 {
     const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
         connection,
-        xcb_get_property(connection, 0, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096),
-        nullptr));
+        xcb_get_property(connection, 0, root, Atoms(connection).Supported, XCB_ATOM_ATOM, 0, 4096), nullptr));
     if (!reply || reply->format != 32)
         return false;
     const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
@@ -85,7 +103,7 @@ public:
         : QObject(&window),  // goes with the window
           Connection(connection),
           Window(xcb_window_t(window.winId())),
-          Extents(Atom(connection, "_NET_FRAME_EXTENTS")),
+          Extents(Atoms(connection).FrameExtents),
           Arrived(std::move(arrived))
     {
         qGuiApp->installNativeEventFilter(this);
@@ -128,7 +146,45 @@ private:
     std::function<void(QMargins)> Arrived;
 };
 
+// The window's root and the manager's request for its frame, where the
+// manager supports that request; empty otherwise.
+struct TFrameRequest {
+    xcb_window_t Root;
+    xcb_atom_t Request;
+};
+std::optional<TFrameRequest> FrameRequest(xcb_connection_t *connection, xcb_window_t window)
+{
+    const xcb_window_t root = RootOf(connection, window);
+    const xcb_atom_t request = Atoms(connection).RequestFrameExtents;
+    if (root == XCB_WINDOW_NONE || !ManagerSupports(connection, root, request))
+        return std::nullopt;
+    return TFrameRequest{root, request};
+}
+
+void SendFrameRequest(xcb_connection_t *connection, xcb_window_t window, const TFrameRequest &frame)
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = frame.Request;
+    xcb_send_event(connection, 0, frame.Root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(connection);
+}
+
 }  // namespace
+
+void AskFrameExtents(const QWindow &window)
+{
+    xcb_connection_t *connection = X11Connection();
+    if (!connection)
+        return;
+    const auto id = xcb_window_t(window.winId());
+    if (const auto frame = FrameRequest(connection, id))
+        SendFrameRequest(connection, id, *frame);
+}
 
 std::optional<QMargins> RequestFrameExtents(const QWindow &window, std::chrono::milliseconds timeout)
 {
@@ -136,31 +192,29 @@ std::optional<QMargins> RequestFrameExtents(const QWindow &window, std::chrono::
     if (!connection)
         return std::nullopt;
     const auto id = xcb_window_t(window.winId());
-    const xcb_window_t root = RootOf(connection, id);
-    const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    if (root == XCB_WINDOW_NONE || !ManagerSupports(connection, root, request))
+    const auto frame = FrameRequest(connection, id);
+    if (!frame)
         return std::nullopt;
-
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = id;
-    message.type = request;
-    xcb_send_event(connection, 0, root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char *>(&message));
-    xcb_flush(connection);
+    // Asked for already, the answer may be there.
+    const xcb_atom_t extents = Atoms(connection).FrameExtents;
+    if (const auto found = ReadExtents(connection, id, extents))
+        return found;
+    SendFrameRequest(connection, id, *frame);
 
     // The toolkit's own thread reads this connection's events, so the answer
     // is looked for by asking rather than by waiting for its PropertyNotify.
-    const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
+    // A manager at hand answers within a millisecond or two: the pause
+    // between askings starts short and grows, so that a quick answer costs
+    // no long pause and a slow one no stream of requests.
     const auto deadline = std::chrono::steady_clock::now() + timeout;
+    std::chrono::microseconds pause{50};
     for (;;) {
         if (const auto found = ReadExtents(connection, id, extents))
             return found;
         if (std::chrono::steady_clock::now() >= deadline)
             return std::nullopt;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, std::chrono::microseconds(2000));
     }
 }
 
@@ -171,6 +225,6 @@ void OnFrameExtentsArrival(QWindow &window, std::function<void(QMargins)> arrive
         return;
     const xcb_window_t root = RootOf(connection, xcb_window_t(window.winId()));
     if (root != XCB_WINDOW_NONE && ManagerRuns(connection, root)
-        && ManagerSupports(connection, root, Atom(connection, "_NET_FRAME_EXTENTS")))
+        && ManagerSupports(connection, root, Atoms(connection).FrameExtents))
         new ExtentsWatch(window, connection, std::move(arrived));
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starts the built program where no window system can be reached, or only a
-# Wayland socket file that nobody listens on, and expects one line of advice
-# on standard error and exit status 2, not an abort; with an explicit
-# QT_QPA_PLATFORM the program needs no display.
+# Wayland socket file that nobody listens on, or an X server that refuses the
+# program, and expects one line of advice on standard error and exit status
+# 2, not an abort; with an explicit QT_QPA_PLATFORM the program needs no
+# display.
 # Usage: no_display.sh <program> [x11|wayland-only]
 # wayland-only: a build without X11, whose advice names only Wayland.
 set -euo pipefail
@@ -23,6 +24,26 @@ export XDG_RUNTIME_DIR=$runtime
 # A socket file left behind by a compositor that is gone.
 python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' "$runtime/wayland-dead"
 ulimit -c 0 # an abort leaves no core behind, even on failure
+
+# start_refusing_xvfb: an X server that lets in only clients with a cookie
+# of its own, kept nowhere else; its display number in $refusing.
+start_refusing_xvfb() {
+    python3 - "$runtime/cookie" <<'PY'
+import os, struct, sys
+
+def field(data):
+    return struct.pack(">H", len(data)) + data
+
+# One entry for any host and display: family FamilyWild (65535).
+entry = struct.pack(">H", 65535) + field(b"") + field(b"") + field(b"MIT-MAGIC-COOKIE-1") + field(os.urandom(16))
+with open(sys.argv[1], "wb") as file:
+    file.write(entry)
+PY
+    Xvfb -displayfd 3 -auth "$runtime/cookie" -nolisten tcp 3>"$runtime/refusing" 2>/dev/null &
+    at_exit stop $!
+    eventually 10 "Xvfb with a cookie to start" test -s "$runtime/refusing"
+    refusing=$(head -n1 "$runtime/refusing")
+}
 
 # expect_line <the line expected> <environment settings...>
 expect_line() {
@@ -49,6 +70,11 @@ x11)
     # A handed-over socket that is not open: the toolkit would abort.
     found="no Wayland compositor answers at WAYLAND_SOCKET=99; DISPLAY is not set"
     expect_line "No display could be opened ($found): $wayland_advice, or $x_advice" WAYLAND_SOCKET=99
+    # A server that accepts the socket but refuses the client: the cookie it
+    # asks for is one the program does not have.
+    start_refusing_xvfb
+    expect_line "No display could be opened (DISPLAY=:$refusing): $x_advice" DISPLAY=":$refusing" \
+        XAUTHORITY="$runtime/no-cookies"
     ;;
 wayland-only)
     expect_line "No display could be opened (no Wayland compositor answers at wayland-0): $wayland_advice." \

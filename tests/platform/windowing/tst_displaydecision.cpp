@@ -18,6 +18,8 @@ void TstDisplayDecision::outcome_data()
     QTest::addColumn<bool>("triedFirst");
     QTest::addColumn<TCompositor>("compositor");
     QTest::addColumn<bool>("plugin");
+    // The plugin is looked for only where a compositor answers, and once.
+    QTest::addColumn<int>("pluginAsks");
     QTest::addColumn<bool>("xServer");
     QTest::addColumn<TDisplayOutcome>("expected");
     QTest::addColumn<bool>("xAsked");
@@ -25,26 +27,26 @@ void TstDisplayDecision::outcome_data()
     using enum TCompositor;
     using enum TDisplayOutcome;
     QTest::newRow("Wayland tried first and working: X is not asked")
-        << true << Answers << true << false << Toolkit << false;
+        << true << Answers << true << 1 << false << Toolkit << false;
     QTest::newRow("an X server serves when Wayland is not tried first")
-        << false << None << false << true << Toolkit << true;
+        << false << None << false << 0 << true << Toolkit << true;
     QTest::newRow("a working compositor tried after X, and no X: Wayland is chosen")
-        << false << Answers << true << false << Wayland << true;
+        << false << Answers << true << 1 << false << Wayland << true;
     QTest::newRow("a working compositor tried after X, and X there: X stays")
-        << false << Answers << true << true << Toolkit << true;
+        << false << Answers << true << 1 << true << Toolkit << true;
     QTest::newRow("no Wayland plugin, X there: the toolkit falls back to X")
-        << true << Answers << false << true << Toolkit << true;
-    QTest::newRow("no Wayland plugin and no X") << true << Answers << false << false << NoPlugin << true;
+        << true << Answers << false << 1 << true << Toolkit << true;
+    QTest::newRow("no Wayland plugin and no X") << true << Answers << false << 1 << false << NoPlugin << true;
     QTest::newRow("a handed-over socket without the plugin, no X")
-        << false << Answers << false << false << NoPlugin << true;
+        << false << Answers << false << 1 << false << NoPlugin << true;
     QTest::newRow("a dead WAYLAND_DISPLAY, X there: the toolkit falls back to X")
-        << true << Dead << true << true << Toolkit << true;
+        << true << Dead << true << 0 << true << Toolkit << true;
     QTest::newRow("a dead WAYLAND_DISPLAY and no X")
-        << true << Dead << true << false << CompositorDead << true;
+        << true << Dead << true << 0 << false << CompositorDead << true;
     QTest::newRow("a dead WAYLAND_DISPLAY is named before the missing plugin")
-        << true << Dead << false << false << CompositorDead << true;
+        << true << Dead << false << 0 << false << CompositorDead << true;
     QTest::newRow("a Wayland session with nothing at wayland-0, no X")
-        << true << None << true << false << NoDisplay << true;
+        << true << None << true << 0 << false << NoDisplay << true;
 }
 
 void TstDisplayDecision::outcome()
@@ -52,16 +54,23 @@ void TstDisplayDecision::outcome()
     QFETCH(bool, triedFirst);
     QFETCH(TCompositor, compositor);
     QFETCH(bool, plugin);
+    QFETCH(int, pluginAsks);
     QFETCH(bool, xServer);
     QFETCH(TDisplayOutcome, expected);
     QFETCH(bool, xAsked);
 
+    int pluginAsked = 0;
+    const auto pluginThere = [&] {
+        ++pluginAsked;
+        return plugin;
+    };
     bool asked = false;
     const auto xServerThere = [&] {
         asked = true;
         return xServer;
     };
-    QCOMPARE(DecideDisplay({triedFirst, compositor, plugin}, xServerThere), expected);
+    QCOMPARE(DecideDisplay({triedFirst, compositor}, pluginThere, xServerThere), expected);
+    QCOMPARE(pluginAsked, pluginAsks);
     QCOMPARE(asked, xAsked);
 }
 

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# How long the program takes to start against a plain Qt window with the same
+# standard controls (bench_plain_window) and an empty window: exec to the
+# window's first map, as the X server reports it, in interleaved rounds on a
+# virtual X display, first with no window manager, then under openbox. The
+# plain window with one of the program's own start-up costs added says what
+# each costs. The fonts are the machine's, as a user's start would find them.
+# Usage: bench/startup.sh [build folder] [rounds]  (build/default, 21)
+set -euo pipefail
+. "$(dirname "$0")/../tests/app/lib.sh"
+build=${1:-build/default}
+rounds=${2:-21}
+bench=$build/bench
+for file in "$build/app/CombiPerm" "$bench"/bench_{plain_window,plain_window_with,empty_window,startup_rounds}; do
+    [ -x "$file" ] || fail "no $file: build the default preset first (cmake --build --preset default)"
+done
+
+# The programs, one a line: name, program file and arguments, tab-separated.
+programs() {
+    local tab=$'\t' cost
+    echo "program$tab$build/app/CombiPerm"
+    echo "plain window$tab$bench/bench_plain_window"
+    echo "empty window$tab$bench/bench_empty_window"
+    for cost in display-check accessible stand-in-face spin-edits window-icon frame-extents; do
+        echo "plain window + $cost$tab$bench/bench_plain_window_with$tab$cost"
+    done
+}
+
+# A session's private runtime folder; no session bus, as for the tests.
+runtime=$(mktemp -d)
+chmod 0700 "$runtime"
+at_exit rm -rf "$runtime"
+
+echo "$(fc-list | wc -l) fonts, $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
+start_xvfb 1280x1024
+export XDG_RUNTIME_DIR=$runtime
+programs | "$bench/bench_startup_rounds" "$rounds" "Xvfb, no window manager"
+start_wm
+programs | "$bench/bench_startup_rounds" "$rounds" "Xvfb, openbox"
