@@ -166,7 +166,8 @@ void TstSpinEditAccessible::steps()
 }
 
 // The arrow buttons are the mouse's: the tree holds the control and its
-// edit, an unnamed part with no text of its own and no focus.
+// edit, an unnamed part with no text of its own and no focus. Its text
+// interface is there only for the events the edit raises, and always empty.
 void TstSpinEditAccessible::onlyTheEditIsAChild()
 {
     QAccessibleInterface *spin = InterfaceOf(Spin);
@@ -177,7 +178,10 @@ void TstSpinEditAccessible::onlyTheEditIsAChild()
     QCOMPARE(edit->parent()->object(), Spin);
     QCOMPARE(edit->role(), QAccessible::Client);
     QCOMPARE(edit->text(QAccessible::Name), QString());
-    QVERIFY(!edit->textInterface());
+    QVERIFY(edit->textInterface());
+    QCOMPARE(edit->textInterface()->characterCount(), 0);
+    QCOMPARE(edit->textInterface()->text(0, 1), QString());
+    QVERIFY(!edit->editableTextInterface());
     QVERIFY(spin->state().focused);
     QVERIFY(!edit->state().focused);
     for (QToolButton *button : {Spin->UpButton(), Spin->DownButton()})
