@@ -130,8 +130,13 @@ TSpinEdit::TSpinEdit(QWidget *parent) : QWidget(parent)
         TellValueChanged();
         DispatchEvent([this] { emit OnChange(this); });
     });
-    // The input method follows the caret of the focus, which is the control.
-    connect(LineEdit, &QLineEdit::cursorPositionChanged, this, [this] { updateMicroFocus(); });
+    // The input method and a screen reader follow the caret of the focus,
+    // which is the control.
+    connect(LineEdit, &QLineEdit::cursorPositionChanged, this, [this] {
+        updateMicroFocus();
+        TellCaretMoved();
+    });
+    connect(LineEdit, &QLineEdit::selectionChanged, this, &TSpinEdit::TellSelectionChanged);
     SetUpStepButton(*Up, Qt::UpArrow, Increment);
     SetUpStepButton(*Down, Qt::DownArrow, -Increment);
 }
@@ -173,6 +178,26 @@ void TSpinEdit::TellValueChanged()
     if (!QAccessible::isActive())
         return;
     QAccessibleValueChangeEvent event(this, Value());
+    QAccessible::updateAccessibility(&event);
+}
+
+void TSpinEdit::TellCaretMoved()
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleTextCursorEvent event(this, LineEdit->cursorPosition());
+    QAccessible::updateAccessibility(&event);
+}
+
+// The selection is empty at the caret where the edit has none.
+void TSpinEdit::TellSelectionChanged()
+{
+    if (!QAccessible::isActive())
+        return;
+    const int start = LineEdit->hasSelectedText() ? LineEdit->selectionStart() : LineEdit->cursorPosition();
+    const int end = LineEdit->hasSelectedText() ? LineEdit->selectionEnd() : start;
+    QAccessibleTextSelectionEvent event(this, start, end);
+    event.setCursorPosition(LineEdit->cursorPosition());
     QAccessible::updateAccessibility(&event);
 }
 
@@ -235,7 +260,10 @@ bool TSpinEdit::eventFilter(QObject *watched, QEvent *event)
         // Handled, or passed on from the control to its parents already.
         event->accept();
         return true;
+    // Every press into the text, the second of a double click too, which
+    // the toolkit sends without its press.
     case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
         if (!hasFocus())
             setFocus(Qt::MouseFocusReason);
         break;

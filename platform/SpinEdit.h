@@ -76,8 +76,11 @@ private:
     std::int32_t Clamped(std::int32_t value) const;
     void EnterFromButton();
     void WriteBackOnLeaving(const QFocusEvent &event);
-    // For every change of the text, while assistive technology listens.
+    // For every change of the text, caret or selection, while assistive
+    // technology listens: the control's own, at offsets in its text.
     void TellValueChanged();
+    void TellCaretMoved();
+    void TellSelectionChanged();
 
     QLineEdit *LineEdit = nullptr;
     QToolButton *Up = nullptr;

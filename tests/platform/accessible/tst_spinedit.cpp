@@ -48,6 +48,7 @@ private slots:
     void charactersLieWhereTheyShow();
     void valueChangeOnEveryTextChange_data();
     void valueChangeOnEveryTextChange();
+    void nothingToldWithoutAScreenReader();
 
 private:
     std::unique_ptr<TAccessibilityListener> Listener;
@@ -264,6 +265,25 @@ void TstSpinEditAccessible::valueChangeOnEveryTextChange()
     QCOMPARE(values, told);
     // Told about the control only: the edit is no spin button.
     QCOMPARE(Listener->About(Spin->Edit(), {QAccessible::ValueChanged}).size(), 0);
+}
+
+// With no screen reader the control raises nothing of its own, typing
+// and stepping included.
+void TstSpinEditAccessible::nothingToldWithoutAScreenReader()
+{
+    Listener.reset();
+    const TAccessibilityListener off(false);
+    QVERIFY(!QAccessible::isActive());
+    Spin->Edit()->setCursorPosition(1);
+    for (const int key : {Qt::Key_Home, Qt::Key_End, Qt::Key_Left, Qt::Key_Up, Qt::Key_7})
+        QTest::keyClick(Spin, Qt::Key(key));
+    QTest::keyClick(Spin, Qt::Key_Left, Qt::ShiftModifier);
+    QCOMPARE(Spin->Text(), "77");
+    QCOMPARE(
+        off.About(Spin,
+                  {QAccessible::TextCaretMoved, QAccessible::TextSelectionChanged, QAccessible::ValueChanged})
+            .size(),
+        0);
 }
 
 QTEST_MAIN(TstSpinEditAccessible)
