@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QScopedValueRollback>
 #include <QToolButton>
 #include <algorithm>
 #include <limits>
@@ -172,18 +173,29 @@ QString TSpinEdit::Text() const
 }
 
 // Told about the control, which holds the focus: a screen reader speaks the
-// value the program uses.
+// value the program uses, and not the caret or selection the edit left.
 void TSpinEdit::TellValueChanged()
 {
     if (!QAccessible::isActive())
         return;
+    NoteEdit();
     QAccessibleValueChangeEvent event(this, Value());
     QAccessible::updateAccessibility(&event);
 }
 
+void TSpinEdit::NoteEdit()
+{
+    CaretAfterEdit = LineEdit->cursorPosition();
+    SelectionAfterEdit = {LineEdit->selectionStart(), LineEdit->selectionLength()};
+}
+
+// The edit tells each change of its caret or selection once, and only when
+// it changes: one that matches what the last edit left is that edit's.
 void TSpinEdit::TellCaretMoved()
 {
-    if (!QAccessible::isActive())
+    const bool byEdit = LineEdit->cursorPosition() == CaretAfterEdit;
+    CaretAfterEdit = -1;
+    if (byEdit || FocusChanging || !QAccessible::isActive())
         return;
     QAccessibleTextCursorEvent event(this, LineEdit->cursorPosition());
     QAccessible::updateAccessibility(&event);
@@ -192,7 +204,10 @@ void TSpinEdit::TellCaretMoved()
 // The selection is empty at the caret where the edit has none.
 void TSpinEdit::TellSelectionChanged()
 {
-    if (!QAccessible::isActive())
+    const bool byEdit =
+        std::pair(LineEdit->selectionStart(), LineEdit->selectionLength()) == SelectionAfterEdit;
+    SelectionAfterEdit = {-1, -1};
+    if (byEdit || FocusChanging || !QAccessible::isActive())
         return;
     const int start = LineEdit->hasSelectedText() ? LineEdit->selectionStart() : LineEdit->cursorPosition();
     const int end = LineEdit->hasSelectedText() ? LineEdit->selectionEnd() : start;
@@ -277,6 +292,7 @@ bool TSpinEdit::eventFilter(QObject *watched, QEvent *event)
 // itself goes on to the edit's own handlers.
 void TSpinEdit::focusInEvent(QFocusEvent *event)
 {
+    const QScopedValueRollback changing(FocusChanging, true);
     LineEdit->event(event);
     QWidget::focusInEvent(event);
 }
@@ -284,6 +300,7 @@ void TSpinEdit::focusInEvent(QFocusEvent *event)
 void TSpinEdit::focusOutEvent(QFocusEvent *event)
 {
     WriteBackOnLeaving(*event);
+    const QScopedValueRollback changing(FocusChanging, true);
     LineEdit->event(event);
     QWidget::focusOutEvent(event);
 }

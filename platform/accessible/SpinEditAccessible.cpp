@@ -99,17 +99,12 @@ private:
 // The edit inside a spin edit: an unnamed part with no text of its own, so
 // that a screen reader keeps to the control, and what the edit raises (its
 // selection on entry, its caret and text changes) is not heard as the spin
-// button's. Its text interface, always empty, only lets the platform's
-// bridge pass those events on, to no one who follows the focus.
-class TSpinInnerEditAccessible : public TTextWidgetAccessible {
+// button's. A reader follows the text of a spin button's inner edit where it
+// has one, and would then hear typing as echoed characters, not as the new
+// value. The platform's bridge drops those events, with a warning each.
+class TSpinInnerEditAccessible : public QAccessibleWidget {
 public:
-    explicit TSpinInnerEditAccessible(QLineEdit *edit) : TTextWidgetAccessible(edit, QAccessible::Client) {}
-
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        return type == QAccessible::EditableTextInterface ? nullptr
-                                                          : TTextWidgetAccessible::interface_cast(type);
-    }
+    explicit TSpinInnerEditAccessible(QLineEdit *edit) : QAccessibleWidget(edit, QAccessible::Client) {}
 
     // The focus, and the action that takes it, are the control's.
     QAccessible::State state() const override
@@ -120,27 +115,6 @@ public:
         return state;
     }
     QStringList actionNames() const override { return {}; }
-
-    void selection(int, int *startOffset, int *endOffset) const override { *startOffset = *endOffset = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QString text(int, int) const override { return {}; }
-    int characterCount() const override { return 0; }
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint &) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int *startOffset, int *endOffset) const override
-    {
-        *startOffset = *endOffset = offset;
-        return {};
-    }
-    void deleteText(int, int) override {}
-    void insertText(int, const QString &) override {}
-    void replaceText(int, int, const QString &) override {}
 };
 
 // The edit is asked for while the spin edit builds it, so it is known by

@@ -48,6 +48,8 @@ private slots:
     void charactersLieWhereTheyShow();
     void valueChangeOnEveryTextChange_data();
     void valueChangeOnEveryTextChange();
+    void editsAndEntryTellNoCaretMove_data();
+    void editsAndEntryTellNoCaretMove();
     void nothingToldWithoutAScreenReader();
 
 private:
@@ -167,8 +169,7 @@ void TstSpinEditAccessible::steps()
 }
 
 // The arrow buttons are the mouse's: the tree holds the control and its
-// edit, an unnamed part with no text of its own and no focus. Its text
-// interface is there only for the events the edit raises, and always empty.
+// edit, an unnamed part with no text of its own and no focus.
 void TstSpinEditAccessible::onlyTheEditIsAChild()
 {
     QAccessibleInterface *spin = InterfaceOf(Spin);
@@ -179,10 +180,7 @@ void TstSpinEditAccessible::onlyTheEditIsAChild()
     QCOMPARE(edit->parent()->object(), Spin);
     QCOMPARE(edit->role(), QAccessible::Client);
     QCOMPARE(edit->text(QAccessible::Name), QString());
-    QVERIFY(edit->textInterface());
-    QCOMPARE(edit->textInterface()->characterCount(), 0);
-    QCOMPARE(edit->textInterface()->text(0, 1), QString());
-    QVERIFY(!edit->editableTextInterface());
+    QVERIFY(!edit->textInterface());
     QVERIFY(spin->state().focused);
     QVERIFY(!edit->state().focused);
     for (QToolButton *button : {Spin->UpButton(), Spin->DownButton()})
@@ -265,6 +263,50 @@ void TstSpinEditAccessible::valueChangeOnEveryTextChange()
     QCOMPARE(values, told);
     // Told about the control only: the edit is no spin button.
     QCOMPARE(Listener->About(Spin->Edit(), {QAccessible::ValueChanged}).size(), 0);
+}
+
+void TstSpinEditAccessible::editsAndEntryTellNoCaretMove_data()
+{
+    QTest::addColumn<bool>("selected");  // the text selected before
+    QTest::addColumn<TAction>("action");
+    QTest::newRow("entering by Tab") << false << TAction([](TSpinEdit &spin) {
+        spin.clearFocus();
+        spin.setFocus(Qt::TabFocusReason);
+    });
+    QTest::newRow("leaving after entering by Tab")
+        << true << TAction([](TSpinEdit &spin) { spin.clearFocus(); });
+    QTest::newRow("typing a digit") << false
+                                    << TAction([](TSpinEdit &spin) { QTest::keyClick(&spin, Qt::Key_1); });
+    QTest::newRow("BackSpace") << false
+                               << TAction([](TSpinEdit &spin) { QTest::keyClick(&spin, Qt::Key_Backspace); });
+    QTest::newRow("typing over the selection")
+        << true << TAction([](TSpinEdit &spin) { QTest::keyClick(&spin, Qt::Key_8); });
+    QTest::newRow("Up from 9 to 10") << false
+                                     << TAction([](TSpinEdit &spin) { QTest::keyClick(&spin, Qt::Key_Up); });
+}
+
+// A reader hears an edit by its value and an entry by the focus: the caret
+// and selection they leave are not told, so not heard twice. The next move
+// is told again.
+void TstSpinEditAccessible::editsAndEntryTellNoCaretMove()
+{
+    QFETCH(bool, selected);
+    QFETCH(TAction, action);
+    Spin->setValue(9);
+    Spin->Edit()->end(false);
+    if (selected) {
+        Spin->clearFocus();
+        Spin->setFocus(Qt::TabFocusReason);
+    }
+    QCOMPARE(Spin->Edit()->hasSelectedText(), selected);
+    Listener->Clear();
+    action(*Spin);
+    QCOMPARE(Listener->About(Spin, {QAccessible::TextCaretMoved, QAccessible::TextSelectionChanged}).size(),
+             0);
+    Spin->setFocus();
+    Spin->Edit()->setText("10");
+    QTest::keyClick(Spin, Qt::Key_Home);
+    QCOMPARE(Listener->About(Spin, {QAccessible::TextCaretMoved}).size(), 1);
 }
 
 // With no screen reader the control raises nothing of its own, typing
