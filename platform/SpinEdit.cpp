@@ -183,14 +183,15 @@ void TSpinEdit::TellValueChanged()
     QAccessible::updateAccessibility(&event);
 }
 
+// Called as the text changes, before the edit tells its caret and selection.
 void TSpinEdit::NoteEdit()
 {
     CaretAfterEdit = LineEdit->cursorPosition();
     SelectionAfterEdit = {LineEdit->selectionStart(), LineEdit->selectionLength()};
 }
 
-// The edit tells each change of its caret or selection once, and only when
-// it changes: one that matches what the last edit left is that edit's.
+// The edit signals each change of its caret or selection once. One that
+// lands where the last edit left them is that edit's, heard as its value.
 void TSpinEdit::TellCaretMoved()
 {
     const bool byEdit = LineEdit->cursorPosition() == CaretAfterEdit;
