@@ -4,6 +4,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <algorithm>
+
 TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent), Editor(document())
 {
     setTabChangesFocus(true);
@@ -14,9 +16,51 @@ TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent), Editor(document())
     setUndoRedoEnabled(false);
     connect(document(), &QTextDocument::contentsChanged, this, &TMemo::CountLines);
     // Told of the cursors an edit moved after the layout and before the
-    // text's change, which a selection's event follows.
+    // text's change, which a selection's event follows. Relied on: as
+    // Qt 6.4 closes an edit block, the document sends contentsChange (the
+    // layout), then cursorPositionChanged for each cursor moved, then
+    // contentsChanged, after which the editor tells its selection; so the
+    // caret set here tells none. The toolkit does not document that order:
+    // TstMemo::listingLeavesTheCaretAtTheStart (tests/platform/tst_memo.cpp)
+    // guards it.
     connect(document(), &QTextDocument::cursorPositionChanged, this, &TMemo::CaretToStart);
 }
+
+namespace {
+
+// The characters that end a line where Unicode breaks lines, and the two
+// the document also takes for the end of a block.
+bool BreaksLine(QChar c)
+{
+    switch (c.unicode()) {
+    case u'\n':
+    case u'\v':
+    case u'\f':
+    case u'\r':
+    case 0x85:
+    case QChar::LineSeparator:
+    case QChar::ParagraphSeparator:
+    case 0xfdd0:  // QTextBeginningOfFrame
+    case 0xfdd1:  // QTextEndOfFrame
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A line break inside a line shows as a blank, as a one-line edit shows it,
+// so that one appended line is one line of text. A line with none is not
+// copied.
+QString OnOneLine(const QString &line)
+{
+    if (std::none_of(line.begin(), line.end(), BreaksLine))
+        return line;
+    QString shown = line;
+    std::replace_if(shown.begin(), shown.end(), BreaksLine, QChar(u' '));
+    return shown;
+}
+
+}  // namespace
 
 void TMemo::AppendLine(const QString &line)
 {
@@ -27,7 +71,7 @@ void TMemo::AppendLine(const QString &line)
     // one it tells nothing until the end, so the count is kept here.
     const int linesAfter = Lines + 1;
     Editor.movePosition(QTextCursor::End);
-    Editor.insertText(breakBefore + line + u'\n');
+    Editor.insertText(breakBefore + OnOneLine(line) + u'\n');
     Lines = linesAfter;
 }
 

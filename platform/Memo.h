@@ -17,7 +17,7 @@ public:
     // changes only at the end.
     int LineCount() const { return Lines; }
     // Adds the line after the last one, followed by a line break, so the
-    // count grows by one.
+    // count grows by one: a line break inside the line shows as a blank.
     void AppendLine(const QString &line);
     // Empties the memo; the count goes to 0.
     void Clear();

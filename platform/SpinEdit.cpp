@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QScopedValueRollback>
 #include <QToolButton>
 #include <algorithm>
 #include <limits>
@@ -130,8 +131,13 @@ TSpinEdit::TSpinEdit(QWidget *parent) : QWidget(parent)
         TellValueChanged();
         DispatchEvent([this] { emit OnChange(this); });
     });
-    // The input method follows the caret of the focus, which is the control.
-    connect(LineEdit, &QLineEdit::cursorPositionChanged, this, [this] { updateMicroFocus(); });
+    // The input method and a screen reader follow the caret of the focus,
+    // which is the control.
+    connect(LineEdit, &QLineEdit::cursorPositionChanged, this, [this] {
+        updateMicroFocus();
+        TellCaretMoved();
+    });
+    connect(LineEdit, &QLineEdit::selectionChanged, this, &TSpinEdit::TellSelectionChanged);
     SetUpStepButton(*Up, Qt::UpArrow, Increment);
     SetUpStepButton(*Down, Qt::DownArrow, -Increment);
 }
@@ -167,12 +173,47 @@ QString TSpinEdit::Text() const
 }
 
 // Told about the control, which holds the focus: a screen reader speaks the
-// value the program uses.
+// value the program uses, and not the caret or selection the edit left.
 void TSpinEdit::TellValueChanged()
 {
     if (!QAccessible::isActive())
         return;
+    NoteEdit();
     QAccessibleValueChangeEvent event(this, Value());
+    QAccessible::updateAccessibility(&event);
+}
+
+// Called as the text changes, before the edit tells its caret and selection.
+void TSpinEdit::NoteEdit()
+{
+    CaretAfterEdit = LineEdit->cursorPosition();
+    SelectionAfterEdit = {LineEdit->selectionStart(), LineEdit->selectionLength()};
+}
+
+// The edit signals each change of its caret or selection once. One that
+// lands where the last edit left them is that edit's, heard as its value.
+void TSpinEdit::TellCaretMoved()
+{
+    const bool byEdit = LineEdit->cursorPosition() == CaretAfterEdit;
+    CaretAfterEdit = -1;
+    if (byEdit || FocusChanging || !QAccessible::isActive())
+        return;
+    QAccessibleTextCursorEvent event(this, LineEdit->cursorPosition());
+    QAccessible::updateAccessibility(&event);
+}
+
+// The selection is empty at the caret where the edit has none.
+void TSpinEdit::TellSelectionChanged()
+{
+    const bool byEdit =
+        std::pair(LineEdit->selectionStart(), LineEdit->selectionLength()) == SelectionAfterEdit;
+    SelectionAfterEdit = {-1, -1};
+    if (byEdit || FocusChanging || !QAccessible::isActive())
+        return;
+    const int start = LineEdit->hasSelectedText() ? LineEdit->selectionStart() : LineEdit->cursorPosition();
+    const int end = LineEdit->hasSelectedText() ? LineEdit->selectionEnd() : start;
+    QAccessibleTextSelectionEvent event(this, start, end);
+    event.setCursorPosition(LineEdit->cursorPosition());
     QAccessible::updateAccessibility(&event);
 }
 
@@ -235,7 +276,10 @@ bool TSpinEdit::eventFilter(QObject *watched, QEvent *event)
         // Handled, or passed on from the control to its parents already.
         event->accept();
         return true;
+    // Every press into the text, the second of a double click too, which
+    // the toolkit sends without its press.
     case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
         if (!hasFocus())
             setFocus(Qt::MouseFocusReason);
         break;
@@ -249,6 +293,7 @@ bool TSpinEdit::eventFilter(QObject *watched, QEvent *event)
 // itself goes on to the edit's own handlers.
 void TSpinEdit::focusInEvent(QFocusEvent *event)
 {
+    const QScopedValueRollback changing(FocusChanging, true);
     LineEdit->event(event);
     QWidget::focusInEvent(event);
 }
@@ -256,6 +301,7 @@ void TSpinEdit::focusInEvent(QFocusEvent *event)
 void TSpinEdit::focusOutEvent(QFocusEvent *event)
 {
     WriteBackOnLeaving(*event);
+    const QScopedValueRollback changing(FocusChanging, true);
     LineEdit->event(event);
     QWidget::focusOutEvent(event);
 }

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 class QContextMenuEvent;
 class QFocusEvent;
@@ -76,12 +77,23 @@ private:
     std::int32_t Clamped(std::int32_t value) const;
     void EnterFromButton();
     void WriteBackOnLeaving(const QFocusEvent &event);
-    // For every change of the text, while assistive technology listens.
+    // For every change of the text, caret or selection, while assistive
+    // technology listens: the control's own, at offsets in its text. A
+    // reader hears an edit by its value and an entry by the focus, so the
+    // caret and selection they leave are not told.
     void TellValueChanged();
+    void TellCaretMoved();
+    void TellSelectionChanged();
+    void NoteEdit();
 
     QLineEdit *LineEdit = nullptr;
     QToolButton *Up = nullptr;
     QToolButton *Down = nullptr;
     std::int32_t Min = 0;
     std::int32_t Max = 0;
+    // Where the last edit left the caret and the selection (start, length),
+    // until each next changes; -1 for none.
+    int CaretAfterEdit = -1;
+    std::pair<int, int> SelectionAfterEdit{-1, -1};
+    bool FocusChanging = false;
 };

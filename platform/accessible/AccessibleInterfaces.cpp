@@ -1,5 +1,6 @@
 #include "AccessibleInterfaces.h"
 
+#include "LineEditAccessible.h"
 #include "MemoAccessible.h"
 #include "ScrollBoxAccessible.h"
 #include "SpinEditAccessible.h"
@@ -13,7 +14,7 @@ namespace {
 QAccessibleInterface *ProgramInterface(const QString &className, QObject *object)
 {
     for (const QAccessible::InterfaceFactory factory :
-         {MemoInterface, ScrollBoxInterface, SpinEditInterface, StaticTextInterface}) {
+         {LineEditInterface, MemoInterface, ScrollBoxInterface, SpinEditInterface, StaticTextInterface}) {
         if (QAccessibleInterface *found = factory(className, object))
             return found;
     }

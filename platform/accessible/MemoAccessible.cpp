@@ -16,15 +16,6 @@
 
 namespace {
 
-// A line as shown: from its first character to where the next one shown
-// begins, without the line break that ends a text line; Next is -1 for the
-// last line.
-struct TShownLine {
-    int Start = 0;
-    int End = 0;
-    int Next = -1;
-};
-
 // Everything is asked of the editor as it stands, so nothing is kept and an
 // event costs no more than before. Offsets count UTF-16 units, a line break
 // one of them.
@@ -73,40 +64,12 @@ public:
     int cursorPosition() const override { return Edit()->textCursor().position(); }
     void setCursorPosition(int position) override { Edit()->setTextCursor(At(position)); }
 
-    // Text. Characters, words and sentences as the toolkit finds them in
-    // the text; lines as shown.
+    // Text. Lines as shown.
     QString text(int startOffset, int endOffset) const override
     {
         return Range(startOffset, endOffset).selectedText().replace(QChar::ParagraphSeparator, u'\n');
     }
     int characterCount() const override { return Edit()->document()->characterCount() - 1; }
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
-                             int *endOffset) const override
-    {
-        if (boundaryType != QAccessible::LineBoundary)
-            return QAccessibleTextInterface::textBeforeOffset(offset, boundaryType, startOffset, endOffset);
-        if (!Inside(offset) || LineAt(offset).Start == 0)
-            return NoLine(startOffset, endOffset);
-        return LineText(LineAt(LineAt(offset).Start - 1), startOffset, endOffset);
-    }
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
-                         int *endOffset) const override
-    {
-        if (boundaryType != QAccessible::LineBoundary)
-            return QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset, endOffset);
-        if (!Inside(offset))
-            return NoLine(startOffset, endOffset);
-        return LineText(LineAt(offset), startOffset, endOffset);
-    }
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
-                            int *endOffset) const override
-    {
-        if (boundaryType != QAccessible::LineBoundary)
-            return QAccessibleTextInterface::textAfterOffset(offset, boundaryType, startOffset, endOffset);
-        if (!Inside(offset) || LineAt(offset).Next < 0)
-            return NoLine(startOffset, endOffset);
-        return LineText(LineAt(LineAt(offset).Next), startOffset, endOffset);
-    }
 
     // Where the editor draws the character: from the caret before it to the
     // caret after it, or, at the end of a line shown, as wide as the font
@@ -220,12 +183,14 @@ private:
             layout->ensureBlockLayout(block);
         return block.layout();
     }
-    TShownLine LineAt(int offset) const
+
+protected:
+    TLine LineAt(int offset) const override
     {
         const QTextBlock block = At(offset).block();
         const int blockEnd = block.position() + block.length() - 1;
         const QTextLine line = LaidOut(block)->lineForTextPosition(offset - block.position());
-        TShownLine shown{block.position(), blockEnd, -1};
+        TLine shown{block.position(), blockEnd, -1};
         if (line.isValid()) {
             shown.Start += line.textStart();
             shown.End = std::min(shown.Start + line.textLength(), blockEnd);
@@ -235,17 +200,6 @@ private:
         else if (block.next().isValid())
             shown.Next = blockEnd + 1;
         return shown;
-    }
-    QString LineText(const TShownLine &line, int *startOffset, int *endOffset) const
-    {
-        *startOffset = line.Start;
-        *endOffset = line.End;
-        return text(line.Start, line.End);
-    }
-    static QString NoLine(int *startOffset, int *endOffset)
-    {
-        *startOffset = *endOffset = -1;
-        return {};
     }
 };
 

@@ -93,6 +93,8 @@ utterances() {
         sed -E "s/^(.*)'( voice=[^ {]+)?(\{.*\}|None)$/say \1/; s/^(.*)' (\{.*\}|None)$/echo \1/"
 }
 spoke_since() { utterances | tail -n +$(($1 + 1)) | sed -n 's/^say //p' | grep -E -- "$2" >/dev/null; }
+# heard_since: as spoke_since, an echoed character or key counting too.
+heard_since() { utterances | tail -n +$(($1 + 1)) | sed -E 's/^(say|echo) //' | grep -E -- "$2" >/dev/null; }
 orca_log_tail() { tr -d '\r' <"$orca_log" | grep -av '^ ' | tail -n3; }
 
 # Started once its first sentence has gone through the speech server;
@@ -119,25 +121,32 @@ step_speech=
 # step NAME KEYS PATTERN [SECONDS]: presses KEYS (xdotool's names; "" for
 # none), then waits for an utterance matching PATTERN (an extended regular
 # expression). The step's speech is what Orca said from the keys on.
+# heard_step: the same, where an echo may be what matches.
 step() {
     step_name=$1
-    local keys=$2 pattern=$3 seconds=${4:-10} mark
+    local keys=$2 pattern=$3 seconds=${4:-10} mark waits_for=${step_waits_for:-spoke_since}
     mark=$(utterances | wc -l)
     if [ -n "$keys" ]; then
         # shellcheck disable=SC2086 # several keys, each a word
         xdotool key --delay 100 $keys
     fi
-    if ! (eventually "$seconds" "$pattern" spoke_since "$mark" "$pattern") >/dev/null 2>&1; then
+    if ! (eventually "$seconds" "$pattern" "$waits_for" "$mark" "$pattern") >/dev/null 2>&1; then
         problems+=("$step_name: nothing matching /$pattern/ was said within $seconds s")
     fi
     step_speech=$(utterances | tail -n +$((mark + 1)))
     echo "step \"$step_name\" (${keys:-no key}):"
     sed 's/^/    /' <<<"$step_speech"
 }
+heard_step() { step_waits_for=heard_since step "$@"; }
 said() { sed -n 's/^say //p' <<<"$step_speech"; }
 
 # says PATTERN: an utterance of the step matches PATTERN.
 says() { said | grep -E -- "$1" >/dev/null || problems+=("$step_name: nothing matching /$1/ was said"); }
+# hears PATTERN: an utterance of the step, spoken or echoed, matches PATTERN.
+hears() {
+    sed -E 's/^(say|echo) //' <<<"$step_speech" | grep -E -- "$1" >/dev/null \
+        || problems+=("$step_name: nothing matching /$1/ was heard")
+}
 # lacks PATTERN: no utterance of the step matches PATTERN.
 lacks() { ! said | grep -E -- "$1" >/dev/null || problems+=("$step_name: /$1/ was said"); }
 # says_only TEXT...: the step's utterances, its echoes aside, are exactly these.
@@ -168,6 +177,17 @@ lacks '\<0\>'
 step "6 typed into N" 6 .
 says_only 6
 
+# Caret moves in N are heard as in a text field: the character at the
+# caret, "blank" at the end.
+step "10 typed over N" "ctrl+a 1 0" '^10$'
+heard_step "Home in N" Home '^1$'
+heard_step "Right in N" Right '^0$'
+step "End in N" End '^blank$'
+says_only blank
+step "Shift+Left in N" shift+Left '^selected$'
+says_only 0 selected
+step "6 typed over N" "ctrl+a 6" '^6$'
+
 step "Tab out of N" Tab 'Combinations push button'
 says_only "Combinations push button."
 step "Tab to Permutations" Tab 'Permutations push button'
@@ -178,6 +198,13 @@ step "Tab to the first test button" Tab 'Permutations \(Test Combo Unit\) push b
 step "Tab to the second test button" Tab 'Combinations \(Test Combo Unit\) push button'
 step "Tab to the display group" Tab 'radio button'
 step "Tab to the display strings" Tab 'Display strings'
+# Back a word from the end of the text, where the toolkit's own text
+# interface never returned: the word is heard, and the next key answered.
+heard_step "words typed into the display strings" "a space b space c space d space e space f" '^f $'
+step "Ctrl+Left at the end of the display strings" ctrl+Left '^f$'
+says_only f
+heard_step "Home in the display strings" Home '^a$'
+step "the display strings emptied" "ctrl+a BackSpace" 'Selection deleted'
 step "Tab into Results" Tab '1,2,3'
 says 'Results'
 step "Where Am I in Results" KP_Enter '1,2,3'

@@ -21,6 +21,14 @@ void Record(QAccessibleEvent *event)
     if (event->type() == QAccessible::TextUpdated)
         recorded.Text = static_cast<QAccessibleTextUpdateEvent *>(event)->textInserted();
     recorded.Text.replace(QChar::ParagraphSeparator, u'\n');
+    if (event->type() == QAccessible::TextCaretMoved)
+        recorded.Caret = static_cast<QAccessibleTextCursorEvent *>(event)->cursorPosition();
+    if (event->type() == QAccessible::TextSelectionChanged) {
+        const auto *selection = static_cast<QAccessibleTextSelectionEvent *>(event);
+        recorded.Caret = selection->cursorPosition();
+        recorded.SelectionStart = selection->selectionStart();
+        recorded.SelectionEnd = selection->selectionEnd();
+    }
     if (!event->object()) {
         recorded.Id = event->uniqueId();
         recorded.Role = event->accessibleInterface()->role();
@@ -41,11 +49,11 @@ void SetPlatformActive(bool active)
 
 }  // namespace
 
-TAccessibilityListener::TAccessibilityListener()
+TAccessibilityListener::TAccessibilityListener(bool platformActive)
 {
     Recorded.clear();
     QAccessible::installUpdateHandler(Record);
-    SetPlatformActive(true);
+    SetPlatformActive(platformActive);
 }
 
 TAccessibilityListener::~TAccessibilityListener()

@@ -19,6 +19,10 @@ public:
         // A text change's inserted text, with line feeds where the text
         // control sends paragraph separators.
         QString Text;
+        // A caret move's or a selection change's caret, and the selection.
+        int Caret = -1;
+        int SelectionStart = -1;
+        int SelectionEnd = -1;
         // For an object that is no widget or other QObject: its interface,
         // and its role and name as it was raised.
         QAccessible::Id Id = 0;
@@ -26,7 +30,9 @@ public:
         QString Name;
     };
 
-    TAccessibilityListener();
+    // With platformActive false, the events the toolkit raises although no
+    // screen reader listens.
+    explicit TAccessibilityListener(bool platformActive = true);
     ~TAccessibilityListener();
     TAccessibilityListener(const TAccessibilityListener &) = delete;
     TAccessibilityListener &operator=(const TAccessibilityListener &) = delete;

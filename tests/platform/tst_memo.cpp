@@ -171,6 +171,13 @@ void TstMemo::listingCountsLines_data()
         m.AppendLine("1,2,3");
         m.AppendLine("1,2,4");
     }) << 3 << "typed\n1,2,3\n1,2,4\n";
+    // Each break shows as one blank, a carriage return and line feed as two.
+    QTest::newRow("line breaks inside appended lines are blanks") << TMemoAction([](TMemo &m) {
+        m.Clear();
+        m.AppendLine("a\nb,c\rd");
+        m.AppendLine("e\r\nf");
+        m.AppendLine(QStringLiteral(u"g\u2028h\u2029i\vj\fk\u0085l"));
+    }) << 3 << "a b,c d\ne  f\ng h i j k l\n";
 }
 
 void TstMemo::listingCountsLines()

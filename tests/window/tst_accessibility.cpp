@@ -82,6 +82,8 @@ private slots:
     void linkPressOpensTheAddressOnce();
 
     void instructionFollowsN();
+    void caretMovesInNAndRAreTheControls_data();
+    void caretMovesInNAndRAreTheControls();
 
     void listingIsOneNotification_data();
     void listingIsOneNotification();
@@ -204,6 +206,60 @@ void TstAccessibility::instructionFollowsN()
     QCOMPARE(InterfaceOf(Form->TranslateStrings)->text(QAccessible::Description), instruction.arg(6));
     Form->NCount->setValue(10);
     QCOMPARE(InterfaceOf(Form->TranslateStrings)->text(QAccessible::Description), instruction.arg(10));
+}
+
+void TstAccessibility::caretMovesInNAndRAreTheControls_data()
+{
+    QTest::addColumn<TFormControl>("control");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("movedTo");
+    QTest::addColumn<QList<int>>("selected");  // start and end, or none told
+    for (const TFormControl &control : {FORM_CONTROL(NCount), FORM_CONTROL(RCount)}) {
+        const auto row = [&](const char *key, int caret, Qt::Key code, Qt::KeyboardModifiers modifiers,
+                             int movedTo, const QList<int> &selected) {
+            QTest::addRow("%s: %s from %d to %d", control.Name, key, caret, movedTo)
+                << control << caret << int(code) << modifiers << movedTo << selected;
+        };
+        row("Home", 2, Qt::Key_Home, {}, 0, {});
+        row("End", 0, Qt::Key_End, {}, 2, {});
+        row("Left", 2, Qt::Key_Left, {}, 1, {});
+        row("Right", 0, Qt::Key_Right, {}, 1, {});
+        row("Shift+Left", 2, Qt::Key_Left, Qt::ShiftModifier, 1, {1, 2});
+    }
+}
+
+// N and R holding "10": each caret move is told as a text field tells it,
+// once, from the control the reader follows, at the new offset in the
+// control's text; a Shift+move tells its selection too.
+void TstAccessibility::caretMovesInNAndRAreTheControls()
+{
+    QFETCH(TFormControl, control);
+    QFETCH(int, caret);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, movedTo);
+    QFETCH(QList<int>, selected);
+    auto *spin = static_cast<TSpinEdit *>(control.Of(*Form));
+    spin->setFocus(Qt::TabFocusReason);
+    spin->Edit()->setText("10");
+    spin->Edit()->setCursorPosition(caret);
+    Listener->Clear();
+
+    QTest::keyClick(spin, Qt::Key(key), modifiers);
+
+    const auto moves = Listener->About(spin, {QAccessible::TextCaretMoved});
+    QCOMPARE(moves.size(), 1);
+    QCOMPARE(moves[0].Caret, movedTo);
+    QCOMPARE(InterfaceOf(spin)->textInterface()->cursorPosition(), movedTo);
+    const auto selections = Listener->About(spin, {QAccessible::TextSelectionChanged});
+    QCOMPARE(selections.size(), selected.isEmpty() ? 0 : 1);
+    if (!selected.isEmpty())
+        QCOMPARE(QList({selections[0].SelectionStart, selections[0].SelectionEnd}), selected);
+    // Nothing else: no value, as the text stays.
+    QCOMPARE(Listener->About(spin, {QAccessible::ValueChanged}).size(), 0);
+    QCOMPARE(spin->Text(), "10");
 }
 
 void TstAccessibility::listingIsOneNotification_data()

@@ -102,6 +102,8 @@ private slots:
     void longPastedListIsReadWhole();
     void firstThousandLinesOnly_data();
     void firstThousandLinesOnly();
+    void lineBreaksInDisplayStringsShowAsBlanks_data();
+    void lineBreaksInDisplayStringsShowAsBlanks();
     void summaryOnlyCountsEverySelection_data();
     void summaryOnlyCountsEverySelection();
     void rAboveNIsLowered_data();
@@ -317,6 +319,37 @@ void TstRunFrame::firstThousandLinesOnly()
     QCOMPARE(MemoLines(Form->Memo1), ReferenceLines(TListing::Permutations, 7, 5, 1000));
     QCOMPARE(Form->Memo1->LineCount(), 1000);
     QCOMPARE(Untimed(Form->CountLbl->Caption()), UntimedSummary(2520));
+}
+
+void TstRunFrame::lineBreaksInDisplayStringsShowAsBlanks_data()
+{
+    firstThousandLinesOnly_data();
+}
+
+// A quoted entry keeps the line feed or carriage return pasted into it; in
+// Results it shows as a blank, as in Display strings, so that each
+// selection is still one line and the first 1000 are shown.
+void TstRunFrame::lineBreaksInDisplayStringsShowAsBlanks()
+{
+    QFETCH(TFormButton, button);
+    SetSizes(*Form, 7, 5);
+    PasteOver(Form->TranslateStrings, "\"a\nb\",c,\"d\re\",f,g,h,\"i\r\nj\"");
+    QVERIFY(Form->TranslateStrings->text().contains(u'\n'));
+
+    Click(Button(button));
+
+    const QStringList shown{"a b", "c", "d e", "f", "g", "h", "i  j"};
+    QStringList expected;
+    for (const QString &numbers : ReferenceLines(TListing::Permutations, 7, 5, 1000)) {
+        QStringList names;
+        for (const QString &number : numbers.split(u','))
+            names.append(shown.at(number.toInt() - 1));
+        expected.append(names.join(u','));
+    }
+    QCOMPARE(MemoLines(Form->Memo1), expected);
+    QCOMPARE(Form->Memo1->LineCount(), 1000);
+    QCOMPARE(Untimed(Form->CountLbl->Caption()), UntimedSummary(2520));
+    QCOMPARE(Boxes->Texts(), QStringList());
 }
 
 void TstRunFrame::summaryOnlyCountsEverySelection_data()

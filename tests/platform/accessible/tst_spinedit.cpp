@@ -48,6 +48,9 @@ private slots:
     void charactersLieWhereTheyShow();
     void valueChangeOnEveryTextChange_data();
     void valueChangeOnEveryTextChange();
+    void editsAndEntryTellNoCaretMove_data();
+    void editsAndEntryTellNoCaretMove();
+    void nothingToldWithoutAScreenReader();
 
 private:
     std::unique_ptr<TAccessibilityListener> Listener;
@@ -260,6 +263,69 @@ void TstSpinEditAccessible::valueChangeOnEveryTextChange()
     QCOMPARE(values, told);
     // Told about the control only: the edit is no spin button.
     QCOMPARE(Listener->About(Spin->Edit(), {QAccessible::ValueChanged}).size(), 0);
+}
+
+void TstSpinEditAccessible::editsAndEntryTellNoCaretMove_data()
+{
+    QTest::addColumn<bool>("selected");  // the text selected before
+    QTest::addColumn<TAction>("action");
+    QTest::newRow("entering by Tab") << false << TAction([](TSpinEdit &spin) {
+        spin.clearFocus();
+        spin.setFocus(Qt::TabFocusReason);
+    });
+    QTest::newRow("leaving after entering by Tab")
+        << true << TAction([](TSpinEdit &spin) { spin.clearFocus(); });
+    QTest::newRow("typing a digit") << false
+                                    << TAction([](TSpinEdit &spin) { QTest::keyClick(&spin, Qt::Key_1); });
+    QTest::newRow("BackSpace") << false
+                               << TAction([](TSpinEdit &spin) { QTest::keyClick(&spin, Qt::Key_Backspace); });
+    QTest::newRow("typing over the selection")
+        << true << TAction([](TSpinEdit &spin) { QTest::keyClick(&spin, Qt::Key_8); });
+    QTest::newRow("Up from 9 to 10") << false
+                                     << TAction([](TSpinEdit &spin) { QTest::keyClick(&spin, Qt::Key_Up); });
+}
+
+// A reader hears an edit by its value and an entry by the focus: the caret
+// and selection they leave are not told, so not heard twice. The next move
+// is told again.
+void TstSpinEditAccessible::editsAndEntryTellNoCaretMove()
+{
+    QFETCH(bool, selected);
+    QFETCH(TAction, action);
+    Spin->setValue(9);
+    Spin->Edit()->end(false);
+    if (selected) {
+        Spin->clearFocus();
+        Spin->setFocus(Qt::TabFocusReason);
+    }
+    QCOMPARE(Spin->Edit()->hasSelectedText(), selected);
+    Listener->Clear();
+    action(*Spin);
+    QCOMPARE(Listener->About(Spin, {QAccessible::TextCaretMoved, QAccessible::TextSelectionChanged}).size(),
+             0);
+    Spin->setFocus();
+    Spin->Edit()->setText("10");
+    QTest::keyClick(Spin, Qt::Key_Home);
+    QCOMPARE(Listener->About(Spin, {QAccessible::TextCaretMoved}).size(), 1);
+}
+
+// With no screen reader the control raises nothing of its own, typing
+// and stepping included.
+void TstSpinEditAccessible::nothingToldWithoutAScreenReader()
+{
+    Listener.reset();
+    const TAccessibilityListener off(false);
+    QVERIFY(!QAccessible::isActive());
+    Spin->Edit()->setCursorPosition(1);
+    for (const int key : {Qt::Key_Home, Qt::Key_End, Qt::Key_Left, Qt::Key_Up, Qt::Key_7})
+        QTest::keyClick(Spin, Qt::Key(key));
+    QTest::keyClick(Spin, Qt::Key_Left, Qt::ShiftModifier);
+    QCOMPARE(Spin->Text(), "77");
+    QCOMPARE(
+        off.About(Spin,
+                  {QAccessible::TextCaretMoved, QAccessible::TextSelectionChanged, QAccessible::ValueChanged})
+            .size(),
+        0);
 }
 
 QTEST_MAIN(TstSpinEditAccessible)

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "TextWidgetAccessible.h"
+
+class QLineEdit;
+
+// The text of a control that shows it in a one-line edit: the edit's text,
+// caret and selection, each character where the edit draws it, and edits
+// written in unfiltered, as a paste is.
+class TLineTextAccessible : public TTextWidgetAccessible {
+public:
+    using TTextWidgetAccessible::TTextWidgetAccessible;
+
+    void selection(int selectionIndex, int *startOffset, int *endOffset) const override;
+    int selectionCount() const override;
+    void addSelection(int startOffset, int endOffset) override;
+    void removeSelection(int selectionIndex) override;
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+    int cursorPosition() const override;
+    void setCursorPosition(int position) override;
+    QString text(int startOffset, int endOffset) const override;
+    int characterCount() const override;
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint &point) const override;
+    void scrollToSubstring(int startIndex, int endIndex) override;
+    QString attributes(int offset, int *startOffset, int *endOffset) const override;
+
+    void deleteText(int startOffset, int endOffset) override;
+    void insertText(int offset, const QString &text) override;
+    void replaceText(int startOffset, int endOffset, const QString &text) override;
+
+protected:
+    virtual QLineEdit *Line() const = 0;
+};
