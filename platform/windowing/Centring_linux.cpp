@@ -52,7 +52,7 @@ void ShowCentred(QWidget &window)
     const auto clientFor = [&window, outer](QMargins frame) {
         const ScreenArea screen = PrimaryScreenArea(*window.windowHandle());
         return ToLogical(screen,
-                         CentredOuter(screen, SizeToDevice(outer, screen.ratio)).marginsRemoved(frame));
+                         CentredOuter(screen, SizeToDevice(outer, screen.ratio)).marginsRemoved(frame), frame);
     };
 
     window.winId();  // created, not yet shown
@@ -74,6 +74,6 @@ void CentreFrame(QWidget &window)
     PlaceByFrame(window, [&window, client](QMargins frame) {
         const ScreenArea screen = PrimaryScreenArea(*window.windowHandle());
         const QRect outer = CentredOuter(screen, SizeToDevice(client, screen.ratio).grownBy(frame));
-        return ToLogical(screen, outer.marginsRemoved(frame));
+        return ToLogical(screen, outer.marginsRemoved(frame), frame);
     });
 }
