@@ -67,6 +67,11 @@ unshare -m --propagation private bash -euo pipefail -c '
     bash -c "cd /root/CombiPerm && ./test.sh"
 ' fresh_check "$root" "${CMAKE_BUILD_PARALLEL_LEVEL:-}" "${CTEST_PARALLEL_LEVEL:-}" 2>&1 | tee "$log" || status=$?
 
-echo "=== on a fresh Debian 12, in $(elapsed "$start") on $(nproc) cores:"
+# The CPU time of every process the run waited for, user and system.
+times >"$root/times"  # in this shell: a subshell's children are not the run
+cpu=$(tail -n 1 "$root/times" | awk '{
+  for (i = 1; i <= 2; i++) { split($i, t, /[ms]/); s += t[1] * 60 + t[2] }
+  printf "%d min %02d s", s / 60, s % 60 }')
+echo "=== on a fresh Debian 12, in $(elapsed "$start") on $(nproc) cores ($cpu of CPU):"
 tail -n 1 "$log"
 exit "$status"
