@@ -56,7 +56,8 @@ ctest_stage() {
 }
 
 # The program alone, configured with the benchmark and fuzz options on to show
-# they do not matter then; its package made and checked.
+# they do not matter then; its package made and checked, the unpacked
+# program shown in the tests' default face (the default stage's fonts).
 package_stage() {
   echo "=== package ==="
   rm -f build/release/combiperm_*.deb
@@ -64,7 +65,8 @@ package_stage() {
       && cmake --build --preset release \
       && tests/package/check_program_only.sh build/release \
       && cpack --preset release \
-      && tests/package/check_deb.sh build/release/combiperm_*.deb \
+      && FONTCONFIG_FILE=$PWD/build/default/tests/fonts/dejavu.conf \
+          tests/package/check_deb.sh build/release/combiperm_*.deb \
           build/default/tests/app/app_close_window build/release/package_window.png; then
     passed+=("package ok")
   else
