@@ -63,8 +63,9 @@ QRect ToLogical(const ScreenArea &screen, QRect device, QMargins frame)
     if (PointToDevice(screen, corner).y() < inner.y())
         corner.ry() += 1;
     const QPoint deviceCorner = PointToDevice(screen, corner);
-    return QRect(corner, QSize(LogicalSpan(deviceCorner.x(), device.x() + device.width(),
-                                           inner.x() + inner.width(), screen.ratio),
-                               LogicalSpan(deviceCorner.y(), device.y() + device.height(),
-                                           inner.y() + inner.height(), screen.ratio)));
+    const int width =
+        LogicalSpan(deviceCorner.x(), device.x() + device.width(), inner.x() + inner.width(), screen.ratio);
+    const int height =
+        LogicalSpan(deviceCorner.y(), device.y() + device.height(), inner.y() + inner.height(), screen.ratio);
+    return QRect(corner, QSize(width, height));
 }

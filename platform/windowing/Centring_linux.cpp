@@ -51,8 +51,8 @@ void ShowCentred(QWidget &window)
     const QSize outer = window.size();
     const auto clientFor = [&window, outer](QMargins frame) {
         const ScreenArea screen = PrimaryScreenArea(*window.windowHandle());
-        return ToLogical(screen,
-                         CentredOuter(screen, SizeToDevice(outer, screen.ratio)).marginsRemoved(frame), frame);
+        const QRect placed = CentredOuter(screen, SizeToDevice(outer, screen.ratio));
+        return ToLogical(screen, placed.marginsRemoved(frame), frame);
     };
 
     window.winId();  // created, not yet shown

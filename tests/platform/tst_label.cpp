@@ -89,7 +89,8 @@ void TstLabel::autoSizeFitsTextKeepingTopLeft()
     twoLines.setFont(label->font());
     QVERIFY2(label->height() >= twoLines.sizeHint().height(),
              qPrintable(QString("label %1 px high, two lines need %2")
-                            .arg(label->height()).arg(twoLines.sizeHint().height())));
+                            .arg(label->height())
+                            .arg(twoLines.sizeHint().height())));
 }
 
 void TstLabel::autoSizeFollowsFontHeight()
