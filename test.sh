@@ -18,6 +18,14 @@ export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 passed=()
 failed=()
 
+# timed <stage> <name>: runs the stage and prints its time as it ends.
+elapsed() { local s=$((SECONDS - $1)); printf '%d min %02d s' $((s / 60)) $((s % 60)); }
+timed() {
+  local start=$SECONDS
+  "$@"
+  echo "--- $2 took $(elapsed "$start")"
+}
+
 build() {
   cmake --preset "$1" >/dev/null && cmake --build --preset "$1"
 }
@@ -48,7 +56,8 @@ ctest_stage() {
 }
 
 # The program alone, configured with the benchmark and fuzz options on to show
-# they do not matter then; its package made and checked.
+# they do not matter then; its package made and checked, the unpacked
+# program shown in the tests' default face (the default stage's fonts).
 package_stage() {
   echo "=== package ==="
   rm -f build/release/combiperm_*.deb
@@ -56,7 +65,8 @@ package_stage() {
       && cmake --build --preset release \
       && tests/package/check_program_only.sh build/release \
       && cpack --preset release \
-      && tests/package/check_deb.sh build/release/combiperm_*.deb \
+      && FONTCONFIG_FILE=$PWD/build/default/tests/fonts/dejavu.conf \
+          tests/package/check_deb.sh build/release/combiperm_*.deb \
           build/default/tests/app/app_close_window build/release/package_window.png; then
     passed+=("package ok")
   else
@@ -68,10 +78,14 @@ package_stage() {
 windows_stage() {
   echo "=== windows (the program and its zip) ==="
   local zip version holder
-  if ! zip=$(scripts/windows.sh | tee /dev/stderr | tail -1); then
+  local out=build/windows.log
+  mkdir -p build
+  # Shown as it comes and kept for the zip's path, its last line.
+  if ! scripts/windows.sh | tee "$out"; then
     failed+=("windows (build)")
     return
   fi
+  zip=$(tail -n 1 "$out")
   version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows/CMakeCache.txt)
   holder=$(sed -n 's/^Copyright (c) [0-9, -]* //p' LICENSE)
   if ! tests/package/check_windows_exe.sh build/windows/CombiPerm.exe "$version" "$holder" \
@@ -83,10 +97,11 @@ windows_stage() {
 }
 
 for preset in default asan nox11 fuzz; do
-  ctest_stage "$preset"
+  timed ctest_stage "$preset"
 done
-package_stage
-windows_stage
+timed package_stage package
+timed windows_stage windows
+echo "--- set-up and all stages took $(elapsed 0)"
 
 join() { local out; printf -v out '%s, ' "$@"; echo "${out%, }"; }
 if [ ${#failed[@]} -eq 0 ]; then

@@ -9,11 +9,17 @@ scripts/setup.sh docs
 cmake --preset default >/dev/null
 cmake --build --preset default --target CombiPerm app_close_window bench_runs
 
-bash tests/app/smoke_xvfb.sh build/default/app/CombiPerm build/default/tests/app/app_close_window docs/window.png
+# In the tests' default face, with no other font of the machine's.
+fonts=build/default/tests/fonts
+FONTCONFIG_FILE=$PWD/$fonts/dejavu.conf fc-cache "$fonts/files"
+FONTCONFIG_FILE=$PWD/$fonts/dejavu.conf \
+  bash tests/app/smoke_xvfb.sh build/default/app/CombiPerm build/default/tests/app/app_close_window docs/window.png
 
 json=build/default/bench/bench_runs.json
-table=$(build/default/bench/bench_runs --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
-    --benchmark_out="$json" --benchmark_out_format=json | tee /dev/stderr | grep '^|')
+# Shown as it comes and kept for the table.
+build/default/bench/bench_runs --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
+    --benchmark_out="$json" --benchmark_out_format=json | tee build/default/bench/bench_runs.txt
+table=$(grep '^|' build/default/bench/bench_runs.txt)
 scripts/plot_bench.sh "$json" docs/cost_per_selection.svg
 
 cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n1)

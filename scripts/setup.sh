@@ -2,7 +2,9 @@
 # Installs the Debian packages this project needs, only those that are missing.
 # Usage: setup.sh [run|test|docs|windows]
 #   run      building and running the program (the default)
-#   test     that, and what the tests, fuzz targets and package check need
+#   test     that, and what the tests, fuzz targets and package check need,
+#            the tests' fonts among them, and the windows set: one install
+#            for all of ./test.sh
 #   docs     that, and what remaking the README's plot and icons needs
 #   windows  building Qt for Windows from Debian's source and the program for
 #            Windows with mingw-w64, and running it under wine with Windows'
@@ -25,6 +27,7 @@ test_packages=(
   libbenchmark-dev qt6-base-private-dev
   clang libclang-rt-14-dev
   dpkg-dev desktop-file-utils appstream lintian
+  fontconfig fonts-dejavu-core fonts-urw-base35
 )
 docs_packages=(
   gnuplot-nox jq librsvg2-bin
@@ -34,12 +37,13 @@ windows_packages=(
   qt6-base-dev qt6-base-dev-tools fonts-liberation2 nsis
   fonts-wine python3 unzip
   xvfb xauth openbox xdotool x11-utils xclip
+  fontconfig fonts-dejavu-core fonts-urw-base35
 )
 
 packages=("${run_packages[@]}")
 case "${1:-run}" in
   run) ;;
-  test) packages+=("${test_packages[@]}") ;;
+  test) packages+=("${test_packages[@]}" "${windows_packages[@]}") ;;
   docs) packages+=("${test_packages[@]}" "${docs_packages[@]}") ;;
   windows) packages+=("${windows_packages[@]}") ;;
   *) echo "usage: $0 [run|test|docs|windows]" >&2; exit 2 ;;
@@ -112,6 +116,14 @@ apt_get() {
   done
 }
 
-apt_get /var/lib/apt/lists/lock -- update
-apt_get /var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/cache/apt/archives/lock -- \
+# A directory or file of apt's configuration (APT_CONFIG's too), in full.
+apt_path() {
+  apt-config shell path "$1" | sed -n "s/^path='\(.*\)'\$/\1/p"
+}
+# The locks where apt and dpkg take them.
+lists=$(apt_path Dir::State::lists/d)
+archives=$(apt_path Dir::Cache::archives/d)
+admin=$(dirname "$(apt_path Dir::State::status/f)")
+apt_get "${lists%/}/lock" -- update
+apt_get "$admin/lock-frontend" "$admin/lock" "${archives%/}/lock" -- \
   install -y --no-install-recommends "${missing[@]}"

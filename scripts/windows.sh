@@ -112,7 +112,7 @@ build_qt() {
     -DCMAKE_INSTALL_PREFIX="$work/install" >configure.log 2>&1 ||
     { tail -40 configure.log; exit 1; }
 
-  step "Building Qt for Windows with $jobs jobs: about 30 min of CPU (5 min with 8 jobs, 17 min on 2 cores)"
+  step "Building Qt for Windows with $jobs jobs: about 18 min of CPU (4 min with 5 jobs, 9 min on 2 cores)"
   started=$SECONDS
   cmake --build build --parallel "$jobs" 2>&1 | show_progress ||
     { tail -40 build.log; echo "The Qt build failed: its log is $work/build.log" >&2; exit 1; }

@@ -12,6 +12,21 @@ QPoint PointToDevice(const ScreenArea &screen, QPoint logical)
     return origin + (logical - origin) * screen.ratio;  // QPoint * qreal rounds
 }
 
+// The available area in device pixels.
+QRect AvailableToDevice(const ScreenArea &screen)
+{
+    return QRect(PointToDevice(screen, screen.available.topLeft()),
+                 SizeToDevice(screen.available.size(), screen.ratio));
+}
+
+// The logical length nearest the device one from `start` to `end`, one less
+// where that would put `end` past `limit`.
+int LogicalSpan(int start, int end, int limit, qreal ratio)
+{
+    const int nearest = qRound((end - start) / ratio);
+    return start + qRound(nearest * ratio) > limit ? nearest - 1 : nearest;
+}
+
 }  // namespace
 
 QSize SizeToDevice(QSize logical, qreal ratio)
@@ -22,8 +37,7 @@ QSize SizeToDevice(QSize logical, qreal ratio)
 QRect CentredOuter(const ScreenArea &screen, QSize outer)
 {
     const QRect device(screen.geometry.topLeft(), SizeToDevice(screen.geometry.size(), screen.ratio));
-    const QRect available(PointToDevice(screen, screen.available.topLeft()),
-                          SizeToDevice(screen.available.size(), screen.ratio));
+    const QRect available = AvailableToDevice(screen);
     const QSize size = outer.boundedTo(available.size());
     // Integer division truncates toward zero; shifting into the available area
     // then keeps every edge on the screen.
@@ -34,14 +48,24 @@ QRect CentredOuter(const ScreenArea &screen, QSize outer)
                  size.width(), size.height());
 }
 
-QRect ToLogical(const ScreenArea &screen, QRect device)
+QRect ToLogical(const ScreenArea &screen, QRect device, QMargins frame)
 {
     // The toolkit scales a window's corner and its size each on its own, so
-    // the size is taken from where it will put the corner.
+    // the size is taken from where it will put the corner. Each is the
+    // nearest, moved by one where the frame would then leave the available
+    // area.
     const QPoint origin = screen.geometry.topLeft();
-    const QPoint corner = origin + (QPointF(device.topLeft() - origin) / screen.ratio).toPoint();
+    const QRect available = AvailableToDevice(screen);
+    const QRect inner = available.marginsRemoved(frame);
+    QPoint corner = origin + (QPointF(device.topLeft() - origin) / screen.ratio).toPoint();
+    if (PointToDevice(screen, corner).x() < inner.x())
+        corner.rx() += 1;
+    if (PointToDevice(screen, corner).y() < inner.y())
+        corner.ry() += 1;
     const QPoint deviceCorner = PointToDevice(screen, corner);
-    const QSize size(qRound((device.x() + device.width() - deviceCorner.x()) / screen.ratio),
-                     qRound((device.y() + device.height() - deviceCorner.y()) / screen.ratio));
-    return QRect(corner, size);
+    const int width =
+        LogicalSpan(deviceCorner.x(), device.x() + device.width(), inner.x() + inner.width(), screen.ratio);
+    const int height =
+        LogicalSpan(deviceCorner.y(), device.y() + device.height(), inner.y() + inner.height(), screen.ratio);
+    return QRect(corner, QSize(width, height));
 }

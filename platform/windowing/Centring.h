@@ -26,7 +26,10 @@ QRect CentredOuter(const ScreenArea &screen, QSize outer);
 // The logical rectangle that the toolkit puts nearest the device rectangle.
 // Positions are rounded and a 2 x 2 resize step may apply at a ratio other
 // than 1, so at such a ratio the window lands within 1 device pixel of it.
-QRect ToLogical(const ScreenArea &screen, QRect device);
+// Where the nearest corner or size would put the `frame` around it past the
+// available area (a window shrunk to fit the screen), it moves one logical
+// pixel inward instead.
+QRect ToLogical(const ScreenArea &screen, QRect device, QMargins frame = {});
 
 // A logical size in device pixels, each side rounded.
 QSize SizeToDevice(QSize logical, qreal ratio);

@@ -60,8 +60,8 @@ void ShowCentred(QWidget &window)
     const QSize outer = window.size();
     const auto clientFor = [&window, outer](QMargins frame) {
         const ScreenArea screen = PrimaryScreenArea(*window.windowHandle());
-        return ToLogical(screen,
-                         CentredOuter(screen, SizeToDevice(outer, screen.ratio)).marginsRemoved(frame));
+        const QRect placed = CentredOuter(screen, SizeToDevice(outer, screen.ratio));
+        return ToLogical(screen, placed.marginsRemoved(frame), frame);
     };
 
     window.winId();  // created, not yet shown
@@ -83,6 +83,6 @@ void CentreFrame(QWidget &window)
     PlaceByFrame(window, [&window, client](QMargins frame) {
         const ScreenArea screen = PrimaryScreenArea(*window.windowHandle());
         const QRect outer = CentredOuter(screen, SizeToDevice(client, screen.ratio).grownBy(frame));
-        return ToLogical(screen, outer.marginsRemoved(frame));
+        return ToLogical(screen, outer.marginsRemoved(frame), frame);
     });
 }

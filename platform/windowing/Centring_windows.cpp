@@ -74,7 +74,7 @@ QMargins PlaceVisibleFrame(QWidget &window, QSize outer)
     const WorkArea work = PrimaryWorkArea(handle);
     const QMargins frame = VisibleFrame(handle);
     const QRect client = CentredOuter(work.area, outer).translated(work.shift).marginsRemoved(frame);
-    window.setGeometry(ToLogical(work.screen, client));
+    window.setGeometry(ToLogical(work.screen, client, frame));
     return frame;
 }
 

@@ -26,7 +26,9 @@ if [ -z "${SCREEN_READER_INSIDE:-}" ]; then
     namespace=(--pid --fork --mount-proc)
     # A user other than root needs a user namespace to mount its /proc.
     [ "$(id -u)" -eq 0 ] || namespace=(--user --map-current-user "${namespace[@]}")
-    unshare "${namespace[@]}" true || fail "Orca cannot start: no process namespace of its own"
+    # In a chroot whose root is not a mount point, mounting its /proc fails.
+    unshare "${namespace[@]}" true || fail "Orca cannot start: no process namespace of its own" \
+        "(in a chroot, make its root a mount point first: mount --bind ROOT ROOT)"
     status=0
     unshare "${namespace[@]}" \
         env SCREEN_READER_INSIDE=1 SCREEN_READER_BASE="$base" HOME="$base/home" \

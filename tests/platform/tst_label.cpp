@@ -2,6 +2,7 @@
 #include "Label.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSet>
 #include <functional>
@@ -83,7 +84,13 @@ void TstLabel::autoSizeFitsTextKeepingTopLeft()
     label->setCaption(QStringLiteral("Count: 20\rTime: 0 ms"));
     const QString summaryFault = WidthFault(*label, QStringLiteral("Count: 20\nTime: 0 ms"));
     QVERIFY2(summaryFault.isEmpty(), qPrintable(summaryFault));
-    QVERIFY(label->height() >= 2 * label->fontMetrics().height());
+    // As tall as the toolkit's own label needs for the two lines.
+    QLabel twoLines(QStringLiteral("Count: 20\nTime: 0 ms"));
+    twoLines.setFont(label->font());
+    QVERIFY2(label->height() >= twoLines.sizeHint().height(),
+             qPrintable(QString("label %1 px high, two lines need %2")
+                            .arg(label->height())
+                            .arg(twoLines.sizeHint().height())));
 }
 
 void TstLabel::autoSizeFollowsFontHeight()

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Holds each lock that apt and dpkg take, one after another, while setup.sh
 # runs, and expects it to say once that it waits and for whom, to wait, and to
-# go on when the lock is freed. The locks are the machine's own, held as apt
-# takes them (fcntl; apt does not see flock's kind); apt is told to install and
-# upgrade nothing, so the installed packages stay as they are.
+# go on when the lock is freed. The locks are held as apt takes them (fcntl;
+# apt does not see flock's kind); apt is told to install and upgrade nothing,
+# so the installed packages stay as they are. Its configuration (APT_CONFIG)
+# gives it package lists and a download cache of the test's own and one local
+# source, so that it needs no network and leaves the machine's lists as they
+# are; dpkg's locks are the machine's.
 # Usage: setup_waits.sh <setup.sh>
 set -euo pipefail
 setup=$1
@@ -36,7 +39,18 @@ flock 9
 mkdir "$work/bin"
 printf '#!/bin/sh\nexit 1\n' >"$work/bin/dpkg-query"
 chmod +x "$work/bin/dpkg-query"
-printf 'APT::Get::Upgrade "false";\nAPT::Get::Only-Upgrade "true";\n' >"$work/apt.conf"
+mkdir -p "$work/lists/partial" "$work/cache/archives/partial" "$work/source" "$work/parts"
+: >"$work/source/Packages"
+echo "deb [trusted=yes] file:$work/source ./" >"$work/sources.list"
+cat >"$work/apt.conf" <<EOF
+APT::Get::Upgrade "false";
+APT::Get::Only-Upgrade "true";
+Dir::State::Lists "$work/lists/";
+Dir::Cache "$work/cache/";
+Dir::Cache::archives "archives/";
+Dir::Etc::SourceList "$work/sources.list";
+Dir::Etc::SourceParts "$work/parts/";
+EOF
 
 # Holds a lock until killed.
 cat >"$work/hold.py" <<'EOF'
@@ -49,7 +63,7 @@ EOF
 
 # In the order setup.sh needs them: the lists for the update, then dpkg's and
 # the download cache's for the install.
-locks=(/var/lib/apt/lists/lock /var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/cache/apt/archives/lock)
+locks=("$work/lists/lock" /var/lib/dpkg/lock-frontend /var/lib/dpkg/lock "$work/cache/archives/lock")
 for lock in "${locks[@]}"; do
     python3 "$work/hold.py" "$lock" >"$work/held" &
     holders+=($!)

@@ -6,10 +6,12 @@
 #include "Memo.h"
 #include "accessible/AccessibleInterfaces.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <memory>
 
 namespace {
@@ -57,6 +59,7 @@ private:
     QAccessibleTextInterface *Text() const;
     QRect Viewport() const;
     int LineStart(int line) const;
+    int LinePitch() const;
     void ListLines(int count);
     QList<TReadLine> ReadLines() const;
 
@@ -103,6 +106,15 @@ QRect TstMemoAccessible::Viewport() const
 int TstMemoAccessible::LineStart(int line) const
 {
     return Memo->document()->findBlockByNumber(line).position();
+}
+
+// How far apart the editor draws its lines: the height it lays a one-line
+// block out at, which the font's line spacing falls short of where the face's
+// leading is negative.
+int TstMemoAccessible::LinePitch() const
+{
+    const QTextBlock first = Memo->document()->firstBlock();
+    return qRound(Memo->document()->documentLayout()->blockBoundingRect(first).height());
 }
 
 // "line 0" to "line <count - 1>", each short enough to show on one line.
@@ -204,7 +216,7 @@ void TstMemoAccessible::visibleLinesLieOneLineHeightApart()
     ListLines(100);
     Memo->verticalScrollBar()->setValue(topLine);
     const QRect viewport = Viewport();
-    const int lineHeight = Memo->fontMetrics().lineSpacing();
+    const int lineHeight = LinePitch();
     int shown = 0;
     for (int line = topLine; Viewport().contains(Text()->characterRect(LineStart(line + 1))); ++line) {
         const QRect first = Text()->characterRect(LineStart(line));
@@ -286,8 +298,12 @@ void TstMemoAccessible::wrappedLineReadsAsTheLinesItShows()
     QCOMPARE(lines[lines.size() - 2].Text, "after");
     QCOMPARE(lines.last().Text, QString());
 
+    // The first part one line below "short", the others where the editor
+    // lays their rows out, which may lie a fraction of a pixel apart.
+    const QTextLayout *layout = Memo->document()->findBlockByNumber(1).layout();
+    const int wrappedTop = Text()->characterRect(lines[1].Start).top();
+    QCOMPARE(wrappedTop, Text()->characterRect(lines[0].Start).top() + LinePitch());
     QString joined;
-    const int lineHeight = Memo->fontMetrics().lineSpacing();
     for (qsizetype k = 1; k < lines.size() - 2; ++k) {
         const TReadLine &part = lines[k];
         joined += part.Text;
@@ -295,7 +311,9 @@ void TstMemoAccessible::wrappedLineReadsAsTheLinesItShows()
         const QRect last = Text()->characterRect(part.End - 1);
         QCOMPARE(last.top(), first.top());
         QVERIFY(Viewport().contains(first) && Viewport().contains(last));
-        QCOMPARE(first.top(), Text()->characterRect(lines[k - 1].Start).top() + lineHeight);
+        const qreal row = wrappedTop + layout->lineAt(int(k - 1)).y() - layout->lineAt(0).y();
+        QVERIFY2(qAbs(first.top() - row) < 1,
+                 qPrintable(QString("part %1 at y %2, its row at %3").arg(k).arg(first.top()).arg(row)));
         int start = -1;
         int end = -1;
         QCOMPARE(Text()->textBeforeOffset(part.Start, QAccessible::LineBoundary, &start, &end),

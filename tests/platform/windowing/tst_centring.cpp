@@ -24,6 +24,8 @@ private slots:
     void sizeToDevice();
     void placesTheFrame_data();
     void placesTheFrame();
+    void keepsABoundFrameOnTheScreen_data();
+    void keepsABoundFrameOnTheScreen();
     void showsFrameCentredOnPrimaryScreen_data();
     void showsFrameCentredOnPrimaryScreen();
 };
@@ -175,7 +177,7 @@ void TstCentring::placesTheFrame()
     QWindow window;
     window.setFlags(Qt::FramelessWindowHint);  // the offscreen platform then moves it nowhere
     window.create();
-    window.setGeometry(ToLogical(area, client));
+    window.setGeometry(ToLogical(area, client, frame));
     const QRect landed = DeviceGeometry(window);
     if (ratio == 1)
         QCOMPARE(landed, client);
@@ -186,6 +188,56 @@ void TstCentring::placesTheFrame()
                                 .arg(landed.y())
                                 .arg(landed.width())
                                 .arg(landed.height())));
+}
+
+void TstCentring::keepsABoundFrameOnTheScreen_data()
+{
+    QTest::addColumn<QRect>("screen");  // device pixels
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("top");  // the title bar's height in device pixels
+
+    // The window's 600 logical pixels of height are more than these screens
+    // hold at each ratio but 1.25 on 1366x768, where the frame is not bound.
+    for (const QRect screen : {QRect(0, 0, 1366, 768), QRect(0, 0, 1280, 720)}) {
+        for (const qreal ratio : {1.25, 1.5, 1.75}) {
+            for (int top = 0; top <= 40; ++top) {
+                QTest::addRow("at %g on %dx%d a %d px title bar", ratio, screen.width(), screen.height(), top)
+                    << screen << ratio << top;
+            }
+        }
+    }
+}
+
+// However a fractional ratio rounds the client, the frame around where it
+// lands stays on the screen, each edge within one pixel of where it was asked.
+void TstCentring::keepsABoundFrameOnTheScreen()
+{
+    QFETCH(QRect, screen);
+    QFETCH(qreal, ratio);
+    QFETCH(int, top);
+    UseScreen(screen, ratio);
+    const QScreen &toolkit = *QGuiApplication::primaryScreen();
+    const ScreenArea area{toolkit.geometry(), toolkit.availableGeometry(), ratio};
+    const QMargins frame(1, top, 1, 5);
+    const QRect client = CentredOuter(area, SizeToDevice(QSize(800, 600), ratio)).marginsRemoved(frame);
+
+    QWindow window;
+    window.setFlags(Qt::FramelessWindowHint);
+    window.create();
+    window.setGeometry(ToLogical(area, client, frame));
+    const QRect landed = DeviceGeometry(window);
+    const QRect outer = landed.marginsAdded(frame);
+    const QString where = QStringLiteral("client %1, %2, %3 x %4")
+                              .arg(landed.x())
+                              .arg(landed.y())
+                              .arg(landed.width())
+                              .arg(landed.height());
+    QVERIFY2(screen.contains(outer), qPrintable(where));
+    const QMargins off(landed.left() - client.left(), landed.top() - client.top(),
+                       client.right() - landed.right(), client.bottom() - landed.bottom());
+    QVERIFY2(std::abs(off.left()) <= 1 && std::abs(off.top()) <= 1 && std::abs(off.right()) <= 1
+                 && std::abs(off.bottom()) <= 1,
+             qPrintable(where));
 }
 
 // The offscreen platform reports a 2 device pixel frame on every side as soon
