@@ -48,6 +48,11 @@ QMargins FrameTo(HWND handle, const RECT &outer)
 // rectangle, since nothing of it is invisible.
 std::optional<QMargins> SystemFrame(const QWindow &window)
 {
+    // Only the windows platform's ids are the system's handles. Another
+    // platform's (offscreen, in the tests) are small counters, which wine
+    // takes for short handles of whatever windows it happens to have.
+    if (QGuiApplication::platformName() != QLatin1String("windows"))
+        return std::nullopt;
     const HWND handle = reinterpret_cast<HWND>(window.winId());
     BOOL composed = FALSE;
     RECT outer{};
