@@ -16,7 +16,7 @@ TStaticText::TStaticText(QWidget *parent) : QLabel(parent)
 
 bool TStaticText::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == parentWidget() && event->type() == QEvent::Resize)
+    if (watched == WatchedParent && event->type() == QEvent::Resize)
         AlignToParentBottom();
     return QLabel::eventFilter(watched, event);
 }
@@ -51,8 +51,11 @@ void TStaticText::showEvent(QShowEvent *event)
 
 void TStaticText::WatchParent()
 {
-    if (parentWidget()) {
-        parentWidget()->installEventFilter(this);
+    if (WatchedParent)
+        WatchedParent->removeEventFilter(this);
+    WatchedParent = parentWidget();
+    if (WatchedParent) {
+        WatchedParent->installEventFilter(this);
         AlignToParentBottom();
     }
 }

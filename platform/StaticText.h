@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QPointer>
 
 // A one-line link label along the bottom edge of its parent across its whole
 // width, following the parent when it is resized. Takes no focus.
@@ -30,4 +31,6 @@ private:
     void WatchParent();
     void AlignToParentBottom();
     QString Link;
+    // The parent whose resizes it follows, left when it moves to another.
+    QPointer<QWidget> WatchedParent;
 };

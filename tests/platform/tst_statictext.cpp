@@ -1,5 +1,6 @@
 #include "StaticText.h"
 
+#include <QHash>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -14,6 +15,7 @@ private slots:
     void releaseElsewhereOrOtherButtonDoesNot();
     void spansBottomEdgeAndFollowsResize();
     void addedToAShownParentAlignsWhenShown();
+    void aFormerParentIsNoLongerWatched();
     void tabNeverReachesIt();
 
 private:
@@ -74,6 +76,40 @@ void TstStaticText::addedToAShownParentAlignsWhenShown()
     late->setGeometry(0, 10, 300, 20);
     late->show();
     QCOMPARE(late->geometry(), QRect(0, 553, 792, 20));
+}
+
+// Counts the events it is shown of each object it watches.
+class TWatchingLink : public TStaticText {
+public:
+    using TStaticText::TStaticText;
+    QHash<QObject *, int> Seen;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        ++Seen[watched];
+        return TStaticText::eventFilter(watched, event);
+    }
+};
+
+void TstStaticText::aFormerParentIsNoLongerWatched()
+{
+    QWidget former;
+    former.resize(400, 200);
+    auto *link = new TWatchingLink(&former);
+    link->resize(400, 20);
+    link->setParent(Window.get());
+    link->show();
+    QCOMPARE(link->geometry(), QRect(0, 553, 792, 20));
+
+    link->Seen.clear();
+    former.resize(300, 100);
+    former.setWindowTitle(QStringLiteral("moved away"));
+    QCOMPARE(link->Seen.value(&former), 0);
+    QCOMPARE(link->geometry(), QRect(0, 553, 792, 20));
+    Window->resize(500, 300);
+    QTRY_COMPARE(link->geometry(), QRect(0, 280, 500, 20));
+    QVERIFY(link->Seen.value(Window.get()) > 0);
 }
 
 void TstStaticText::tabNeverReachesIt()
