@@ -4,7 +4,7 @@
 #include <QString>
 #include <QUrl>
 
-void OpenUrl([[maybe_unused]] QWidget *owner, const QString &address)
+void OpenUrl(const QString &address)
 {
     QDesktopServices::openUrl(QUrl(address));
 }

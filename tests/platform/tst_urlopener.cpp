@@ -2,7 +2,6 @@
 #include "UrlOpener.h"
 
 #include <QTest>
-#include <QWidget>
 
 class TstUrlOpener : public QObject {
     Q_OBJECT
@@ -14,9 +13,8 @@ private slots:
 void TstUrlOpener::opensTheAddressOnce()
 {
     TUrlCatcher catcher;
-    QWidget owner;
     const QString address = QStringLiteral("https://example.org/combiperm/?from=app#top");
-    OpenUrl(&owner, address);
+    OpenUrl(address);
     QCOMPARE(catcher.Opened.size(), 1);
     QCOMPARE(catcher.Opened.front().toString(), address);
 }
