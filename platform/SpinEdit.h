@@ -3,7 +3,6 @@
 #include <QVariant>
 #include <QWidget>
 #include <cstdint>
-#include <optional>
 #include <utility>
 
 class QContextMenuEvent;
@@ -12,12 +11,6 @@ class QInputMethodEvent;
 class QKeyEvent;
 class QLineEdit;
 class QToolButton;
-
-// Reads a spin edit's text as a signed 32-bit number: optional leading
-// blanks (codes 1..32), an optional sign, then ASCII decimal digits, or hex
-// digits after "$", "x" or "0x" (either case), and nothing after. Empty when
-// the text is anything else or the number lies outside the 32-bit range.
-std::optional<std::int32_t> ParseSpinText(QStringView text);
 
 // A single-line edit with small up and down buttons whose value lives only in
 // its text. Reading never clamps; writing clamps unless MinValue == MaxValue.

@@ -1,6 +1,7 @@
 #include "BeepCounter.h"
 #include "DesignFontWindow.h"
 #include "SpinEdit.h"
+#include "SpinText.h"
 #include "UserInput.h"
 
 #include <QClipboard>
