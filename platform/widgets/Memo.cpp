@@ -21,7 +21,7 @@ TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent), Editor(document())
     // layout), then cursorPositionChanged for each cursor moved, then
     // contentsChanged, after which the editor tells its selection; so the
     // caret set here tells none. The toolkit does not document that order:
-    // TstMemo::listingLeavesTheCaretAtTheStart (tests/platform/tst_memo.cpp)
+    // TstMemo::listingLeavesTheCaretAtTheStart (tests/platform/widgets/tst_memo.cpp)
     // guards it.
     connect(document(), &QTextDocument::cursorPositionChanged, this, &TMemo::CaretToStart);
 }

@@ -37,7 +37,7 @@ void TstAppTitle::fromPath()
 
 void TstAppTitle::ownTitle()
 {
-    QCOMPARE(ApplicationTitle(), QStringLiteral("platform_tst_apptitle"));
+    QCOMPARE(ApplicationTitle(), QStringLiteral("platform_kernel_tst_apptitle"));
 }
 
 QTEST_GUILESS_MAIN(TstAppTitle)
