@@ -7,7 +7,7 @@
 # each costs. The fonts are the machine's, as a user's start would find them.
 # Usage: bench/startup.sh [build folder] [rounds]  (build/default, 21)
 set -euo pipefail
-. "$(dirname "$0")/../tests/app/lib.sh"
+. "$(dirname "$0")/../tests/common/lib.sh"
 build=${1:-build/default}
 rounds=${2:-21}
 bench=$build/bench

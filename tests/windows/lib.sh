@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # What the tests of the program under wine share, sourced after
-# tests/app/lib.sh: a fresh wine prefix, a window found by its title, a
-# click on a control of the form, and the lines Results holds.
+# tests/common/lib.sh and form.sh: a fresh wine prefix, a window found by its
+# title, a click on a control of the form, and the lines Results holds.
 
 # fresh_prefix <folder> <log>: a new wine prefix in the folder for the rest
 # of the script, its server kept a minute past the last program and ended

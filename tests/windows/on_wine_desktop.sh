@@ -5,7 +5,7 @@
 # The stand-in face is the zip's, from the host's fonts-liberation2.
 # Usage: on_wine_desktop.sh <in_wine.sh> <prefix> <test.exe> [arguments...]
 set -euo pipefail
-. "$(dirname "$0")/../app/lib.sh"
+. "$(dirname "$0")/../common/lib.sh"
 in_wine=$1
 export WINEPREFIX=$2
 shift 2

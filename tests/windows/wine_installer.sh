@@ -28,7 +28,8 @@
 #            <ShortcutTarget.exe> <version> <publisher> <home page>
 set -euo pipefail
 here=$(dirname "$0")
-. "$here/../app/lib.sh"
+. "$here/../common/lib.sh"
+. "$here/../common/form.sh"
 . "$here/lib.sh"
 setup=$1 zip=$2 nsi=$3 make_installer=$4 shortcut_target=$5 version=$6 publisher=$7 homepage=$8
 

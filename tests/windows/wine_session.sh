@@ -12,7 +12,7 @@
 set -euo pipefail
 in_wine=$1
 export WINEPREFIX=$2
-. "$(dirname "$0")/../app/lib.sh"
+. "$(dirname "$0")/../common/lib.sh"
 
 case $3 in
   stop)

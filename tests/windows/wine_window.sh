@@ -16,7 +16,8 @@
 #   close      Alt+F4 closes the window, and the program exits with 0.
 # Usage: wine_window.sh <CombiPerm-<version>-win64.zip> <WindowFrame.exe> <96|144>
 set -euo pipefail
-. "$(dirname "$0")/../app/lib.sh"
+. "$(dirname "$0")/../common/lib.sh"
+. "$(dirname "$0")/../common/form.sh"
 . "$(dirname "$0")/lib.sh"
 zip=$1
 window_frame=$2
