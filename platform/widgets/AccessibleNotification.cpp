@@ -1,4 +1,4 @@
-#include "Notification.h"
+#include "AccessibleNotification.h"
 
 #include <QAccessibleInterface>
 #include <QPointer>
