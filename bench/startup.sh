@@ -21,7 +21,7 @@ programs() {
     echo "program$tab$build/app/CombiPerm"
     echo "plain window$tab$bench/bench_plain_window"
     echo "empty window$tab$bench/bench_empty_window"
-    for cost in display-check accessible stand-in-face spin-edits window-icon frame-extents; do
+    for cost in display-check accessible stand-in-face spin-edits window-icon decoration-extents; do
         echo "plain window + $cost$tab$bench/bench_plain_window_with$tab$cost"
     done
 }

@@ -25,7 +25,7 @@ QWidget *OwnerWindow()
 
 // QMessageBox fixes its size (and wraps the text to half the screen's width)
 // only as it is shown, after the dialog has placed itself over its owner;
-// so it centres its frame there, on the primary screen.
+// so it centres itself there, decoration included, on the primary screen.
 class TCentredBox : public QMessageBox {
 public:
     explicit TCentredBox(QWidget *owner) : QMessageBox(owner) {}
@@ -34,7 +34,7 @@ protected:
     void showEvent(QShowEvent *event) override
     {
         QMessageBox::showEvent(event);
-        CentreFrame(*this);
+        CentreWithDecoration(*this);
     }
 };
 

@@ -1,4 +1,4 @@
-#include "FrameExtents.h"
+#include "DecorationExtents.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
@@ -129,7 +129,7 @@ public:
             Retire();
             Arrived(*extents);
         }
-        return false;  // the toolkit tracks the frame too
+        return false;  // the toolkit tracks the decoration too
     }
 
 private:
@@ -146,29 +146,30 @@ private:
     std::function<void(QMargins)> Arrived;
 };
 
-// The window's root and the manager's request for its frame, where the
+// The window's root and the manager's request for its decoration, where the
 // manager supports that request; empty otherwise.
-struct TFrameRequest {
+struct TDecorationRequest {
     xcb_window_t Root;
     xcb_atom_t Request;
 };
-std::optional<TFrameRequest> FrameRequest(xcb_connection_t *connection, xcb_window_t window)
+std::optional<TDecorationRequest> DecorationRequest(xcb_connection_t *connection, xcb_window_t window)
 {
     const xcb_window_t root = RootOf(connection, window);
     const xcb_atom_t request = Atoms(connection).RequestFrameExtents;
     if (root == XCB_WINDOW_NONE || !ManagerSupports(connection, root, request))
         return std::nullopt;
-    return TFrameRequest{root, request};
+    return TDecorationRequest{root, request};
 }
 
-void SendFrameRequest(xcb_connection_t *connection, xcb_window_t window, const TFrameRequest &frame)
+void SendDecorationRequest(xcb_connection_t *connection, xcb_window_t window,
+                           const TDecorationRequest &request)
 {
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = window;
-    message.type = frame.Request;
-    xcb_send_event(connection, 0, frame.Root,
+    message.type = request.Request;
+    xcb_send_event(connection, 0, request.Root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&message));
     xcb_flush(connection);
@@ -176,30 +177,30 @@ void SendFrameRequest(xcb_connection_t *connection, xcb_window_t window, const T
 
 }  // namespace
 
-void AskFrameExtents(const QWindow &window)
+void AskDecorationExtents(const QWindow &window)
 {
     xcb_connection_t *connection = X11Connection();
     if (!connection)
         return;
     const auto id = xcb_window_t(window.winId());
-    if (const auto frame = FrameRequest(connection, id))
-        SendFrameRequest(connection, id, *frame);
+    if (const auto request = DecorationRequest(connection, id))
+        SendDecorationRequest(connection, id, *request);
 }
 
-std::optional<QMargins> RequestFrameExtents(const QWindow &window, std::chrono::milliseconds timeout)
+std::optional<QMargins> RequestDecorationExtents(const QWindow &window, std::chrono::milliseconds timeout)
 {
     xcb_connection_t *connection = X11Connection();
     if (!connection)
         return std::nullopt;
     const auto id = xcb_window_t(window.winId());
-    const auto frame = FrameRequest(connection, id);
-    if (!frame)
+    const auto request = DecorationRequest(connection, id);
+    if (!request)
         return std::nullopt;
     // Asked for already, the answer may be there.
     const xcb_atom_t extents = Atoms(connection).FrameExtents;
     if (const auto found = ReadExtents(connection, id, extents))
         return found;
-    SendFrameRequest(connection, id, *frame);
+    SendDecorationRequest(connection, id, *request);
 
     // The toolkit's own thread reads this connection's events, so the answer
     // is looked for by asking rather than by waiting for its PropertyNotify.
@@ -218,7 +219,7 @@ std::optional<QMargins> RequestFrameExtents(const QWindow &window, std::chrono::
     }
 }
 
-void OnFrameExtentsArrival(QWindow &window, std::function<void(QMargins)> arrived)
+void OnDecorationExtentsArrival(QWindow &window, std::function<void(QMargins)> arrived)
 {
     xcb_connection_t *connection = X11Connection();
     if (!connection)
