@@ -45,9 +45,13 @@ QMargins DecorationTo(HWND handle, const RECT &outer)
 // The decoration the user sees around the client, in device pixels, as the
 // system tells it: with DWM's composition, its extended frame bounds, known
 // once the window shows; without it (as under wine) the whole window
-// rectangle, since nothing of it is invisible.
+// rectangle, since nothing of it is invisible. Only on the windows platform
+// is a window's id its HWND: another platform's id (offscreen's counts from
+// 1) may name some other program's window.
 std::optional<QMargins> SystemDecoration(const QWindow &window)
 {
+    if (QGuiApplication::platformName() != QLatin1String("windows"))
+        return std::nullopt;
     const HWND handle = reinterpret_cast<HWND>(window.winId());
     BOOL composed = FALSE;
     RECT outer{};
