@@ -10,7 +10,7 @@
 #            for Windows run under wine
 # Honours CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL (default: all cores).
 set -uo pipefail
-cd "$(dirname "$0")"
+cd "$(dirname "$0")" || exit 1
 scripts/setup.sh test || exit 1
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}

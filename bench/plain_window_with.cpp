@@ -5,15 +5,16 @@
 //   stand-in-face   the window's font in the form's stand-in face
 //   spin-edits      the two number edits as the program's spin edits
 //   window-icon     the program's icon on the window
-//   frame-extents   the window manager asked for the frame just before the
-//                   map, and waited for: the program asks as its form is made
-//                   and reads the answer back before the map
+//   decoration-extents
+//                   the window manager asked for the decoration just before
+//                   the map, and waited for: the program asks as its form is
+//                   made and reads the answer back before the map
 #include "PlainWindow.h"
 #include "ProgramIcon.h"
 #include "SpinEdit.h"
 #include "accessible/AccessibleInterfaces.h"
+#include "windowing/DecorationExtents.h"
 #include "windowing/DisplayCheck.h"
-#include "windowing/FrameExtents.h"
 
 #include <QApplication>
 #include <QFont>
@@ -29,8 +30,8 @@ using namespace std::chrono_literals;
 int main(int argc, char *argv[])
 {
     const std::string_view cost = argc > 1 ? argv[1] : "";
-    constexpr std::string_view Costs[] = {"",           "display-check", "accessible",   "stand-in-face",
-                                          "spin-edits", "window-icon",   "frame-extents"};
+    constexpr std::string_view Costs[] = {"",           "display-check", "accessible",        "stand-in-face",
+                                          "spin-edits", "window-icon",   "decoration-extents"};
     if (std::find(std::begin(Costs), std::end(Costs), cost) == std::end(Costs)) {
         std::fprintf(stderr, "bench_plain_window_with: no cost \"%s\"\n", argv[1]);
         return 1;
@@ -51,9 +52,9 @@ int main(int argc, char *argv[])
         standIn.setStretch(94);
         window.setFont(standIn);
     }
-    if (cost == "frame-extents") {
+    if (cost == "decoration-extents") {
         window.winId();
-        RequestFrameExtents(*window.windowHandle(), 200ms);
+        RequestDecorationExtents(*window.windowHandle(), 200ms);
     }
     window.show();
     return app.exec();

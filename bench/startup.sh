@@ -7,7 +7,7 @@
 # each costs. The fonts are the machine's, as a user's start would find them.
 # Usage: bench/startup.sh [build folder] [rounds]  (build/default, 21)
 set -euo pipefail
-. "$(dirname "$0")/../tests/app/lib.sh"
+. "$(dirname "$0")/../tests/common/lib.sh"
 build=${1:-build/default}
 rounds=${2:-21}
 bench=$build/bench
@@ -21,7 +21,7 @@ programs() {
     echo "program$tab$build/app/CombiPerm"
     echo "plain window$tab$bench/bench_plain_window"
     echo "empty window$tab$bench/bench_empty_window"
-    for cost in display-check accessible stand-in-face spin-edits window-icon frame-extents; do
+    for cost in display-check accessible stand-in-face spin-edits window-icon decoration-extents; do
         echo "plain window + $cost$tab$bench/bench_plain_window_with$tab$cost"
     done
 }

@@ -3,8 +3,9 @@
 # scripts/windows.sh makes: Qt for Windows, and the program against that Qt.
 #
 # The program's build finds that Qt at COMBIPERM_WINDOWS_QT (a cache or
-# environment variable), else in the cache scripts/windows.sh builds it into.
-# Qt's own build sets it empty, so that it sees no Qt already built.
+# environment variable), else in the cache that scripts/windows.sh builds it
+# into, as cmake/WindowsQtCache.cmake decides for both. Qt's own build sets
+# it empty, so that it sees no Qt already built.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -16,29 +17,27 @@ set(CMAKE_RC_COMPILER ${mingw_triple}-windres)
 # Tests and helpers built for Windows run under wine (64-bit).
 set(CMAKE_CROSSCOMPILING_EMULATOR wine)
 
-# The host's Qt provides the tools that run during the build (moc, uic, rcc).
+# The host's Qt provides the tools that run during the build (moc, uic, rcc),
+# from the host's own library folder (x86_64-linux-gnu on amd64).
+if(NOT DEFINED COMBIPERM_HOST_MULTIARCH)
+  execute_process(COMMAND dpkg-architecture -qDEB_HOST_MULTIARCH
+    OUTPUT_VARIABLE COMBIPERM_HOST_MULTIARCH OUTPUT_STRIP_TRAILING_WHITESPACE
+    COMMAND_ERROR_IS_FATAL ANY)
+endif()
 set(QT_HOST_PATH /usr)
-set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
+set(QT_HOST_PATH_CMAKE_DIR /usr/lib/${COMBIPERM_HOST_MULTIARCH}/cmake)
 
 if(NOT DEFINED COMBIPERM_WINDOWS_QT AND DEFINED ENV{COMBIPERM_WINDOWS_QT})
   set(COMBIPERM_WINDOWS_QT "$ENV{COMBIPERM_WINDOWS_QT}")
 endif()
 if(NOT DEFINED COMBIPERM_WINDOWS_QT)
-  if(DEFINED ENV{XDG_CACHE_HOME})
-    set(user_cache "$ENV{XDG_CACHE_HOME}")
-  else()
-    set(user_cache "$ENV{HOME}/.cache")
-  endif()
-  foreach(cache /var/cache/combiperm "${user_cache}/combiperm")
-    if(EXISTS "${cache}/qt-win64/combiperm.stamp")
-      set(COMBIPERM_WINDOWS_QT "${cache}/qt-win64")
-      break()
-    endif()
-  endforeach()
+  include(${CMAKE_CURRENT_LIST_DIR}/WindowsQtCache.cmake)
+  set(COMBIPERM_WINDOWS_QT "${combiperm_windows_qt}")
 endif()
 set(COMBIPERM_WINDOWS_QT "${COMBIPERM_WINDOWS_QT}" CACHE PATH "Qt built for Windows")
-# The toolchain is read again by each try_compile, which must find Qt the same way.
-list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES COMBIPERM_WINDOWS_QT)
+# The toolchain is read again by each try_compile, which must find Qt the
+# same way, and need not ask the host again.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES COMBIPERM_WINDOWS_QT COMBIPERM_HOST_MULTIARCH)
 
 # Libraries, headers and packages only from the mingw-w64 runtime and that Qt;
 # programs (the compilers, the host's Qt tools) from the host.

@@ -4,7 +4,7 @@
 // sign, another hex prefix, a character after it) change its reading only as
 // the rule says.
 #include "Check.h"
-#include "SpinEdit.h"
+#include "SpinText.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -13,5 +13,5 @@ set(CPACK_STRIP_FILES ON)
 
 include(CPack)
 
-set(installer_icon ${CMAKE_BINARY_DIR}/app/windows/combiperm.ico)
+set(installer_icon ${CMAKE_BINARY_DIR}/app/win64/combiperm.ico)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/WindowsInstaller.nsi.in WindowsInstaller.nsi @ONLY)

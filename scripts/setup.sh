@@ -26,7 +26,7 @@ test_packages=(
   dbus at-spi2-core python3-pyatspi orca speech-dispatcher
   libbenchmark-dev qt6-base-private-dev
   clang libclang-rt-14-dev
-  dpkg-dev desktop-file-utils appstream lintian
+  dpkg-dev desktop-file-utils appstream lintian shellcheck
   fontconfig fonts-dejavu-core fonts-urw-base35
 )
 docs_packages=(

@@ -3,13 +3,15 @@
 #   1. the tools, through scripts/setup.sh windows;
 #   2. Qt for Windows, from Debian's qt6-base source at the host Qt's version,
 #      built once into a cache outside the clone and kept while its stamp
-#      (the version, the options, the compiler) holds;
+#      (the version, the options, the compilers, the toolchain's settings)
+#      holds;
 #   3. the program against that Qt (the windows preset), and its zip;
 #   4. the installer of the zip's folder.
 # It prints the installer's path, then the zip's, last.
 # Usage: scripts/windows.sh
 # Honours CMAKE_BUILD_PARALLEL_LEVEL (default: all cores) and COMBIPERM_CACHE
-# (default: /var/cache/combiperm as root, ~/.cache/combiperm otherwise).
+# (default: /var/cache/combiperm as root, ~/.cache/combiperm otherwise, as
+# cmake/WindowsQtCache.cmake decides for the toolchain too).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,17 +19,14 @@ step() { printf '\n=== %s\n' "$*"; }
 elapsed() { local s=$((SECONDS - $1)); printf '%d min %02d s' $((s / 60)) $((s % 60)); }
 
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
-if [ "$(id -u)" -eq 0 ]; then
-  cache=${COMBIPERM_CACHE:-/var/cache/combiperm}
-else
-  cache=${COMBIPERM_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/combiperm}
-fi
-qt=$cache/qt-win64
-stamp_file=$qt/combiperm.stamp
 toolchain=$PWD/cmake/mingw-w64-x86_64.cmake
 
 step "Installing what is missing: mingw-w64, wine, ninja, the host's Qt"
 scripts/setup.sh windows
+
+cache=$(cmake -P cmake/WindowsQtCache.cmake)
+qt=$cache/qt-win64
+stamp_file=$qt/combiperm.stamp
 
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 
@@ -56,7 +55,8 @@ stamp=$(
   echo "qt6-base $qt_version"
   printf '%s\n' "${qt_options[@]}"
   dpkg-query -W "${compiler_packages[@]}"
-  sha256sum <"$toolchain"
+  # As Qt's own build reads it: without a Qt for Windows.
+  cmake -DTOOLCHAIN="$toolchain" -DCOMBIPERM_WINDOWS_QT= -P cmake/ToolchainSettings.cmake
 )
 
 # Fetches Debian's qt6-base source at the host Qt's version into the current
@@ -96,37 +96,40 @@ show_progress() {
 
 # Builds Qt into a prefix beside the cache and moves it into place at the end,
 # the stamp last: an interrupted build leaves no stamp, and so no cached Qt.
+# The work folder is entered in a subshell of its own.
 build_qt() {
-  local work=$cache/work src started
+  local work=$cache/work
   rm -rf "$work" "$qt"
   mkdir -p "$work"
-  cd "$work"
+  (
+    cd "$work"
+    local src started
 
-  step "Fetching Debian's source of qt6-base $qt_version (46 MB, unpacked 291 MB)"
-  fetch_qt_source
-  src=$(find . -maxdepth 1 -type d -name 'qt6-base-*')
+    step "Fetching Debian's source of qt6-base $qt_version (46 MB, unpacked 291 MB)"
+    fetch_qt_source
+    src=$(find . -maxdepth 1 -type d -name 'qt6-base-*')
 
-  step "Configuring Qt $qt_version for Windows"
-  cmake -G Ninja -S "$src" -B build "${qt_options[@]}" \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCOMBIPERM_WINDOWS_QT= \
-    -DCMAKE_INSTALL_PREFIX="$work/install" >configure.log 2>&1 ||
-    { tail -40 configure.log; exit 1; }
+    step "Configuring Qt $qt_version for Windows"
+    cmake -G Ninja -S "$src" -B build "${qt_options[@]}" \
+      -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCOMBIPERM_WINDOWS_QT= \
+      -DCMAKE_INSTALL_PREFIX="$work/install" >configure.log 2>&1 ||
+      { tail -40 configure.log; exit 1; }
 
-  step "Building Qt for Windows with $jobs jobs: about 18 min of CPU (4 min with 5 jobs, 9 min on 2 cores)"
-  started=$SECONDS
-  cmake --build build --parallel "$jobs" 2>&1 | show_progress ||
-    { tail -40 build.log; echo "The Qt build failed: its log is $work/build.log" >&2; exit 1; }
-  cmake --install build >install.log
-  echo "Built in $(elapsed "$started")"
+    step "Building Qt for Windows with $jobs jobs: about 18 min of CPU (4 min with 5 jobs, 9 min on 2 cores)"
+    started=$SECONDS
+    cmake --build build --parallel "$jobs" 2>&1 | show_progress ||
+      { tail -40 build.log; echo "The Qt build failed: its log is $work/build.log" >&2; exit 1; }
+    cmake --install build >install.log
+    echo "Built in $(elapsed "$started")"
 
-  # What a package of the program must show of the Qt it ships.
-  mkdir -p install/share/doc/qt6-base
-  cp "$src"/debian/copyright "$src"/LICENSES/LGPL-3.0-only.txt install/share/doc/qt6-base/
-  echo "Debian source package qt6-base $qt_version ($(basename "$work"/qt6-base_*.dsc)), built by scripts/windows.sh" \
-    >install/share/doc/qt6-base/source
+    # What a package of the program must show of the Qt it ships.
+    mkdir -p install/share/doc/qt6-base
+    cp "$src"/debian/copyright "$src"/LICENSES/LGPL-3.0-only.txt install/share/doc/qt6-base/
+    echo "Debian source package qt6-base $qt_version ($(basename "$work"/qt6-base_*.dsc)), built by scripts/windows.sh" \
+      >install/share/doc/qt6-base/source
 
-  mv install "$qt"
-  cd - >/dev/null
+    mv install "$qt"
+  )
   rm -rf "$work"
   echo "$stamp" >"$stamp_file"
 }
@@ -141,8 +144,15 @@ fi
 
 step "Building the program for Windows (the windows preset)"
 started=$SECONDS
-export COMBIPERM_WINDOWS_QT=$qt  # the toolchain's default where COMBIPERM_CACHE is not
+# The toolchain finds this Qt itself, from the same cache; a build folder
+# configured before against another Qt is named rather than used.
 cmake --preset windows >/dev/null
+configured=$(sed -n 's/^COMBIPERM_WINDOWS_QT:PATH=//p' build/windows/CMakeCache.txt)
+if [ "$configured" != "$qt" ]; then
+  echo "build/windows is configured against the Qt in ${configured:-no folder}, not $qt:" >&2
+  echo "remove build/windows, or configure it with -DCOMBIPERM_WINDOWS_QT=$qt." >&2
+  exit 1
+fi
 cmake --build --preset windows --parallel "$jobs"
 echo "Built in $(elapsed "$started")"
 

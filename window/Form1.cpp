@@ -26,5 +26,5 @@ void TForm1::NCountChange(QObject *)
 
 void TForm1::StaticText1Click(QObject *)
 {
-    OpenUrl(window(), StaticText1->Address());
+    OpenUrl(StaticText1->Address());
 }

@@ -48,15 +48,15 @@ QRect CentredOuter(const ScreenArea &screen, QSize outer)
                  size.width(), size.height());
 }
 
-QRect ToLogical(const ScreenArea &screen, QRect device, QMargins frame)
+QRect ToLogical(const ScreenArea &screen, QRect device, QMargins decoration)
 {
     // The toolkit scales a window's corner and its size each on its own, so
     // the size is taken from where it will put the corner. Each is the
-    // nearest, moved by one where the frame would then leave the available
-    // area.
+    // nearest, moved by one where the decoration would then leave the
+    // available area.
     const QPoint origin = screen.geometry.topLeft();
     const QRect available = AvailableToDevice(screen);
-    const QRect inner = available.marginsRemoved(frame);
+    const QRect inner = available.marginsRemoved(decoration);
     QPoint corner = origin + (QPointF(device.topLeft() - origin) / screen.ratio).toPoint();
     if (PointToDevice(screen, corner).x() < inner.x())
         corner.rx() += 1;

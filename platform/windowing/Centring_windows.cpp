@@ -31,9 +31,9 @@ WorkArea PrimaryWorkArea(const QWindow &window)
     return {{screen.available, screen.available, screen.ratio}, screen, deviceCorner - corner};
 }
 
-// The frame from `outer`, a rectangle on the screen, to the window's client,
-// in device pixels.
-QMargins FrameTo(HWND handle, const RECT &outer)
+// The decoration from `outer`, a rectangle on the screen, to the window's
+// client, in device pixels.
+QMargins DecorationTo(HWND handle, const RECT &outer)
 {
     RECT client{};
     GetClientRect(handle, &client);
@@ -42,52 +42,56 @@ QMargins FrameTo(HWND handle, const RECT &outer)
             int(outer.bottom - client.bottom)};
 }
 
-// The frame the user sees around the client, in device pixels, as the
+// The decoration the user sees around the client, in device pixels, as the
 // system tells it: with DWM's composition, its extended frame bounds, known
 // once the window shows; without it (as under wine) the whole window
-// rectangle, since nothing of it is invisible.
-std::optional<QMargins> SystemFrame(const QWindow &window)
+// rectangle, since nothing of it is invisible. Only on the windows platform
+// is a window's id its HWND: another platform's id (offscreen's counts from
+// 1) may name some other program's window.
+std::optional<QMargins> SystemDecoration(const QWindow &window)
 {
     // Only the windows platform's ids are the system's handles. Another
     // platform's (offscreen, in the tests) are small counters, which wine
-    // takes for short handles of whatever windows it happens to have.
+    // takes for short handles of whatever windows its session has.
     if (QGuiApplication::platformName() != QLatin1String("windows"))
         return std::nullopt;
     const HWND handle = reinterpret_cast<HWND>(window.winId());
     BOOL composed = FALSE;
     RECT outer{};
     if (FAILED(DwmIsCompositionEnabled(&composed)) || !composed)
-        return GetWindowRect(handle, &outer) ? std::optional(FrameTo(handle, outer)) : std::nullopt;
+        return GetWindowRect(handle, &outer) ? std::optional(DecorationTo(handle, outer)) : std::nullopt;
     if (!IsWindowVisible(handle)
         || FAILED(DwmGetWindowAttribute(handle, DWMWA_EXTENDED_FRAME_BOUNDS, &outer, sizeof outer)))
         return std::nullopt;
-    return FrameTo(handle, outer);
+    return DecorationTo(handle, outer);
 }
 
-// The visible frame: the system's where it tells it, else the toolkit's,
+// The visible decoration: the system's where it tells it, else the toolkit's,
 // which leaves out the invisible borders by the system's metrics.
-QMargins VisibleFrame(const QWindow &window)
+QMargins VisibleDecoration(const QWindow &window)
 {
-    return SystemFrame(window).value_or(window.frameMargins() * window.devicePixelRatio());
+    return SystemDecoration(window).value_or(window.frameMargins() * window.devicePixelRatio());
 }
 
-// Places the window so that its visible frame, `outer` in device pixels, is
-// centred on the primary screen's work area. Returns the frame used.
-QMargins PlaceVisibleFrame(QWidget &window, QSize outer)
+// Places the window so that what the user sees of it, `outer` in device
+// pixels, is centred on the primary screen's work area. Returns the
+// decoration used.
+QMargins PlaceVisibleDecoration(QWidget &window, QSize outer)
 {
     const QWindow &handle = *window.windowHandle();
     const WorkArea work = PrimaryWorkArea(handle);
-    const QMargins frame = VisibleFrame(handle);
-    const QRect client = CentredOuter(work.area, outer).translated(work.shift).marginsRemoved(frame);
-    window.setGeometry(ToLogical(work.screen, client, frame));
-    return frame;
+    const QMargins decoration = VisibleDecoration(handle);
+    const QRect client = CentredOuter(work.area, outer).translated(work.shift).marginsRemoved(decoration);
+    window.setGeometry(ToLogical(work.screen, client, decoration));
+    return decoration;
 }
 
-// The visible frame's size of a window that keeps its size, in device pixels.
+// What the user sees of a window that keeps its size: its outer size, in
+// device pixels.
 QSize VisibleOuterOf(const QWidget &window)
 {
     const QWindow &handle = *window.windowHandle();
-    return SizeToDevice(window.size(), handle.devicePixelRatio()).grownBy(VisibleFrame(handle));
+    return SizeToDevice(window.size(), handle.devicePixelRatio()).grownBy(VisibleDecoration(handle));
 }
 
 }  // namespace
@@ -98,22 +102,22 @@ void ShowCentred(QWidget &window)
 {
     window.winId();  // created, not yet shown
     const QSize outer = SizeToDevice(window.size(), window.windowHandle()->devicePixelRatio());
-    const QMargins placedWith = PlaceVisibleFrame(window, outer);
+    const QMargins placedWith = PlaceVisibleDecoration(window, outer);
     window.show();
-    if (VisibleFrame(*window.windowHandle()) != placedWith)
-        PlaceVisibleFrame(window, outer);
+    if (VisibleDecoration(*window.windowHandle()) != placedWith)
+        PlaceVisibleDecoration(window, outer);
 }
 
-void CentreFrame(QWidget &window)
+void CentreWithDecoration(QWidget &window)
 {
-    const QMargins placedWith = PlaceVisibleFrame(window, VisibleOuterOf(window));
-    // Called before the window shows: once it does, DWM tells the frame, and
-    // the window is centred again if that differs.
+    const QMargins placedWith = PlaceVisibleDecoration(window, VisibleOuterOf(window));
+    // Called before the window shows: once it does, DWM tells the decoration,
+    // and the window is centred again if that differs.
     QMetaObject::invokeMethod(
         &window,
         [&window, placedWith] {
-            if (VisibleFrame(*window.windowHandle()) != placedWith)
-                PlaceVisibleFrame(window, VisibleOuterOf(window));
+            if (VisibleDecoration(*window.windowHandle()) != placedWith)
+                PlaceVisibleDecoration(window, VisibleOuterOf(window));
         },
         Qt::QueuedConnection);
 }

@@ -13,7 +13,7 @@ reader=$2
 if [ -z "${ATSPI_TREE_ON_BUS:-}" ]; then
     exec dbus-run-session -- env ATSPI_TREE_ON_BUS=1 bash "$0" "$@"
 fi
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/../common/lib.sh"
 
 start_xvfb 1280x1024
 stub=$(mktemp -d)

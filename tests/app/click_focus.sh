@@ -18,7 +18,8 @@ program=$1
 if [ -z "${CLICK_FOCUS_ON_BUS:-}" ]; then
     exec dbus-run-session -- env CLICK_FOCUS_ON_BUS=1 bash "$0" "$@"
 fi
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/../common/lib.sh"
+. "$(dirname "$0")/../common/form.sh"
 
 title='Combinations and Permutations'
 

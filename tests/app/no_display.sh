@@ -7,7 +7,7 @@
 # Usage: no_display.sh <program> [x11|wayland-only]
 # wayland-only: a build without X11, whose advice names only Wayland.
 set -euo pipefail
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/../common/lib.sh"
 program=$1
 build=${2:-x11}
 

@@ -4,7 +4,7 @@
 # tests were started from, and without a session bus, which only a desktop
 # session has.
 set -euo pipefail
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../common/lib.sh"
 
 start_xvfb "$1"
 shift

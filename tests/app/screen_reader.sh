@@ -7,7 +7,7 @@
 # Usage: screen_reader.sh <program>
 set -euo pipefail
 program=$1
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/../common/lib.sh"
 
 for tool in orca speech-dispatcher /usr/libexec/at-spi-bus-launcher gsettings dbus-run-session unshare script; do
     command -v "$tool" >/dev/null || fail "Orca cannot start: $tool is missing (scripts/setup.sh test installs it)"

@@ -23,7 +23,8 @@
 # At a scale other than 1 the toolkit rounds positions and sizes, so there the
 # frame may be 1 device pixel off.
 set -euo pipefail
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/../common/lib.sh"
+. "$(dirname "$0")/../common/form.sh"
 program=$1
 close_window=$2
 screenshot=$3

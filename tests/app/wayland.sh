@@ -7,7 +7,8 @@
 # Usage: wayland.sh <program> <desktop file> <the toolkit's platforms folder> [x11|wayland-only]
 # wayland-only: a build without X11, whose advice names only Wayland.
 set -euo pipefail
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/../common/lib.sh"
+. "$(dirname "$0")/../common/form.sh"
 program=$1
 app_id=$(basename "$2" .desktop)
 platforms=$3

@@ -9,7 +9,7 @@ deb=$1
 close_window=$2
 screenshot=$3
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/../app/lib.sh"
+. "$here/../common/lib.sh"
 
 field() { dpkg-deb --field "$deb" "$1"; }
 # The package names of a relation field, one a line, versions left out.

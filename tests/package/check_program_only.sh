@@ -6,7 +6,7 @@
 set -euo pipefail
 build=$1
 cache=$build/CMakeCache.txt
-. "$(dirname "$0")/../app/lib.sh"
+. "$(dirname "$0")/../common/lib.sh"
 
 grep -qx 'BUILD_TESTING:BOOL=OFF' "$cache" || fail "$(grep '^BUILD_TESTING' "$cache" || echo 'BUILD_TESTING unset')"
 searched=$(grep -E '^(Qt6Test_DIR|benchmark_DIR|X11_X11_LIB|X11_X11_INCLUDE_PATH):' "$cache" || true)

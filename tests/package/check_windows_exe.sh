@@ -9,7 +9,7 @@
 set -euo pipefail
 exe=$1 version=$2 holder=$3
 here=$(dirname "$0")
-. "$here/../app/lib.sh"
+. "$here/../common/lib.sh"
 
 headers=$(x86_64-w64-mingw32-objdump -p "$exe") || fail "$exe is no Windows program"
 grep -E 'file format pei-x86-64' <<<"$headers" >/dev/null || fail "not 64-bit: $(grep 'file format' <<<"$headers")"

@@ -8,7 +8,7 @@
 # Usage: check_windows_zip.sh <CombiPerm-<version>-win64.zip>
 set -euo pipefail
 zip=$1
-. "$(dirname "$0")/../app/lib.sh"
+. "$(dirname "$0")/../common/lib.sh"
 
 folder=$(basename "$zip" .zip)
 [[ $folder =~ ^CombiPerm-[0-9.]+-win64$ ]] || fail "$zip is not named CombiPerm-<version>-win64.zip"

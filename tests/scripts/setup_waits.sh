@@ -16,7 +16,7 @@ if [ "$(id -u)" -ne 0 ]; then
     exit 77
 fi
 
-source "$(dirname "$0")/../app/lib.sh"
+source "$(dirname "$0")/../common/lib.sh"
 work=$(mktemp -d)
 at_exit rm -rf "$work"
 out=$work/setup.out

@@ -22,12 +22,12 @@ private slots:
     void initTestCase();
     void sizeToDevice_data();
     void sizeToDevice();
-    void placesTheFrame_data();
-    void placesTheFrame();
-    void keepsABoundFrameOnTheScreen_data();
-    void keepsABoundFrameOnTheScreen();
-    void showsFrameCentredOnPrimaryScreen_data();
-    void showsFrameCentredOnPrimaryScreen();
+    void placesTheOuterRectangle_data();
+    void placesTheOuterRectangle();
+    void keepsABoundDecorationOnTheScreen_data();
+    void keepsABoundDecorationOnTheScreen();
+    void showsOuterCentredOnPrimaryScreen_data();
+    void showsOuterCentredOnPrimaryScreen();
 };
 
 namespace {
@@ -93,13 +93,13 @@ void TstCentring::sizeToDevice()
     QCOMPARE(SizeToDevice(logical, ratio), DeviceGeometry(window).size());
 }
 
-void TstCentring::placesTheFrame_data()
+void TstCentring::placesTheOuterRectangle_data()
 {
     QTest::addColumn<QRect>("screen");  // device pixels
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<QRect>("available");  // logical, as the toolkit reports a panel; null: the whole screen
-    QTest::addColumn<QMargins>("frame");   // device pixels: left, top, right, bottom
-    QTest::addColumn<QRect>("outer");      // the frame's device rectangle expected
+    QTest::addColumn<QMargins>("decoration");  // device pixels: left, top, right, bottom
+    QTest::addColumn<QRect>("outer");          // the outer device rectangle expected
 
     const QRect whole;
     const QMargins none;
@@ -108,11 +108,11 @@ void TstCentring::placesTheFrame_data()
     const QMargins thick(4, 24, 4, 4);
     const QRect desk(0, 0, 1280, 1024);
     // clang-format off
-    QTest::newRow("no frame: the client is the whole 800x600")
+    QTest::newRow("no decoration: the client is the whole 800x600")
         << desk << 1.0 << whole << none << QRect(240, 212, 800, 600);
-    QTest::newRow("a frame lies inside the 800x600")
+    QTest::newRow("a decoration lies inside the 800x600")
         << desk << 1.0 << whole << openbox << QRect(240, 212, 800, 600);
-    QTest::newRow("a thicker frame too")
+    QTest::newRow("a thicker decoration too")
         << desk << 1.0 << whole << thick << QRect(240, 212, 800, 600);
     QTest::newRow("odd differences truncate")
         << QRect(0, 0, 1281, 1025) << 1.0 << whole << openbox << QRect(240, 212, 800, 600);
@@ -126,13 +126,13 @@ void TstCentring::placesTheFrame_data()
         << laptop << 2.0 << whole << openbox << QRect(480, 200, 1600, 1200);
     QTest::newRow("at 2 a grown title bar stays inside it")
         << laptop << 2.0 << whole << openboxAt192Dpi << QRect(480, 200, 1600, 1200);
-    QTest::newRow("at 2 a thicker frame too")
+    QTest::newRow("at 2 a thicker decoration too")
         << laptop << 2.0 << whole << thick << QRect(480, 200, 1600, 1200);
     QTest::newRow("at 2 a screen off the origin keeps its device corner")
         << QRect(2560, 0, 2560, 1600) << 2.0 << whole << openbox << QRect(3040, 200, 1600, 1200);
     QTest::newRow("at 1.5 the outer size is 1200x900")
         << laptop << 1.5 << whole << openbox << QRect(680, 350, 1200, 900);
-    QTest::newRow("at 1.5 a thicker frame too")
+    QTest::newRow("at 1.5 a thicker decoration too")
         << laptop << 1.5 << whole << thick << QRect(680, 350, 1200, 900);
     QTest::newRow("at 1.5 a screen off the origin keeps its device corner")
         << QRect(-1707, 100, 2560, 1600) << 1.5 << whole << openbox << QRect(-1707 + 680, 450, 1200, 900);
@@ -154,15 +154,15 @@ void TstCentring::placesTheFrame_data()
     // clang-format on
 }
 
-// An 800x600 window, frame included, placed on the screen as the toolkit
-// reports it; its client, the frame removed, set through ToLogical, lands
+// An 800x600 window, decoration included, placed on the screen as the toolkit
+// reports it; its client, the decoration removed, set through ToLogical, lands
 // where the toolkit puts it.
-void TstCentring::placesTheFrame()
+void TstCentring::placesTheOuterRectangle()
 {
     QFETCH(QRect, screen);
     QFETCH(qreal, ratio);
     QFETCH(QRect, available);
-    QFETCH(QMargins, frame);
+    QFETCH(QMargins, decoration);
     QFETCH(QRect, outer);
     UseScreen(screen, ratio);
     const QScreen &toolkit = *QGuiApplication::primaryScreen();
@@ -173,11 +173,11 @@ void TstCentring::placesTheFrame()
 
     QCOMPARE(CentredOuter(area, SizeToDevice(QSize(800, 600), ratio)), outer);
 
-    const QRect client = outer.marginsRemoved(frame);
+    const QRect client = outer.marginsRemoved(decoration);
     QWindow window;
     window.setFlags(Qt::FramelessWindowHint);  // the offscreen platform then moves it nowhere
     window.create();
-    window.setGeometry(ToLogical(area, client, frame));
+    window.setGeometry(ToLogical(area, client, decoration));
     const QRect landed = DeviceGeometry(window);
     if (ratio == 1)
         QCOMPARE(landed, client);
@@ -190,14 +190,14 @@ void TstCentring::placesTheFrame()
                                 .arg(landed.height())));
 }
 
-void TstCentring::keepsABoundFrameOnTheScreen_data()
+void TstCentring::keepsABoundDecorationOnTheScreen_data()
 {
     QTest::addColumn<QRect>("screen");  // device pixels
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<int>("top");  // the title bar's height in device pixels
 
     // The window's 600 logical pixels of height are more than these screens
-    // hold at each ratio but 1.25 on 1366x768, where the frame is not bound.
+    // hold at each ratio but 1.25 on 1366x768, where the decoration is not bound.
     for (const QRect screen : {QRect(0, 0, 1366, 768), QRect(0, 0, 1280, 720)}) {
         for (const qreal ratio : {1.25, 1.5, 1.75}) {
             for (int top = 0; top <= 40; ++top) {
@@ -208,9 +208,9 @@ void TstCentring::keepsABoundFrameOnTheScreen_data()
     }
 }
 
-// However a fractional ratio rounds the client, the frame around where it
+// However a fractional ratio rounds the client, the decoration around where it
 // lands stays on the screen, each edge within one pixel of where it was asked.
-void TstCentring::keepsABoundFrameOnTheScreen()
+void TstCentring::keepsABoundDecorationOnTheScreen()
 {
     QFETCH(QRect, screen);
     QFETCH(qreal, ratio);
@@ -218,15 +218,15 @@ void TstCentring::keepsABoundFrameOnTheScreen()
     UseScreen(screen, ratio);
     const QScreen &toolkit = *QGuiApplication::primaryScreen();
     const ScreenArea area{toolkit.geometry(), toolkit.availableGeometry(), ratio};
-    const QMargins frame(1, top, 1, 5);
-    const QRect client = CentredOuter(area, SizeToDevice(QSize(800, 600), ratio)).marginsRemoved(frame);
+    const QMargins decoration(1, top, 1, 5);
+    const QRect client = CentredOuter(area, SizeToDevice(QSize(800, 600), ratio)).marginsRemoved(decoration);
 
     QWindow window;
     window.setFlags(Qt::FramelessWindowHint);
     window.create();
-    window.setGeometry(ToLogical(area, client, frame));
+    window.setGeometry(ToLogical(area, client, decoration));
     const QRect landed = DeviceGeometry(window);
-    const QRect outer = landed.marginsAdded(frame);
+    const QRect outer = landed.marginsAdded(decoration);
     const QString where = QStringLiteral("client %1, %2, %3 x %4")
                               .arg(landed.x())
                               .arg(landed.y())
@@ -240,26 +240,26 @@ void TstCentring::keepsABoundFrameOnTheScreen()
              qPrintable(where));
 }
 
-// The offscreen platform reports a 2 device pixel frame on every side as soon
+// The offscreen platform reports a 2 device pixel decoration on every side as soon
 // as the window exists, before it is shown.
-void TstCentring::showsFrameCentredOnPrimaryScreen_data()
+void TstCentring::showsOuterCentredOnPrimaryScreen_data()
 {
     QTest::addColumn<QRect>("screen");  // device pixels
     QTest::addColumn<qreal>("ratio");
-    QTest::addColumn<QRect>("outer");   // device pixels, frame included
+    QTest::addColumn<QRect>("outer");   // device pixels, decoration included
     QTest::addColumn<QRect>("client");  // device pixels
 
     // clang-format off
     QTest::newRow("at 1 an 800x600 window spans an 800x800 screen")
         << QRect(0, 0, 800, 800) << 1.0 << QRect(0, 100, 800, 600) << QRect(2, 102, 796, 596);
-    QTest::newRow("at 1.5 the frame is 1200x900, centred")
+    QTest::newRow("at 1.5 the outer rectangle is 1200x900, centred")
         << QRect(0, 0, 1200, 1200) << 1.5 << QRect(0, 150, 1200, 900) << QRect(2, 152, 1196, 896);
-    QTest::newRow("at 2 the frame is 1600x1200, centred")
+    QTest::newRow("at 2 the outer rectangle is 1600x1200, centred")
         << QRect(0, 0, 1600, 1600) << 2.0 << QRect(0, 200, 1600, 1200) << QRect(2, 202, 1596, 1196);
     // clang-format on
 }
 
-void TstCentring::showsFrameCentredOnPrimaryScreen()
+void TstCentring::showsOuterCentredOnPrimaryScreen()
 {
     QFETCH(QRect, screen);
     QFETCH(qreal, ratio);
