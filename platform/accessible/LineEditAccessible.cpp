@@ -15,21 +15,6 @@ class TLineEditAccessible : public TLineTextAccessible {
 public:
     explicit TLineEditAccessible(QLineEdit *edit) : TLineTextAccessible(edit, QAccessible::EditableText) {}
 
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.editable = !Line()->isReadOnly();
-        state.readOnly = Line()->isReadOnly();
-        state.selectableText = true;
-        return state;
-    }
-
-    QString text(QAccessible::Text kind) const override
-    {
-        return kind == QAccessible::Value ? Line()->text() : QAccessibleWidget::text(kind);
-    }
-    using TLineTextAccessible::text;
-
 protected:
     QLineEdit *Line() const override { return static_cast<QLineEdit *>(widget()); }
 };

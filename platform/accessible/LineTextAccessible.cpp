@@ -44,6 +44,20 @@ void TLineTextAccessible::setCursorPosition(int position)
     Line()->setCursorPosition(position);
 }
 
+QAccessible::State TLineTextAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.editable = !Line()->isReadOnly();
+    state.readOnly = Line()->isReadOnly();
+    state.selectableText = true;
+    return state;
+}
+
+QString TLineTextAccessible::text(QAccessible::Text kind) const
+{
+    return kind == QAccessible::Value ? Line()->text() : QAccessibleWidget::text(kind);
+}
+
 QString TLineTextAccessible::text(int startOffset, int endOffset) const
 {
     return Line()->text().mid(startOffset, endOffset - startOffset);

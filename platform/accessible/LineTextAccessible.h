@@ -6,10 +6,15 @@ class QLineEdit;
 
 // The text of a control that shows it in a one-line edit: the edit's text,
 // caret and selection, each character where the edit draws it, and edits
-// written in unfiltered, as a paste is.
+// written in unfiltered, as a paste is. Editable unless the edit is read
+// only; its value is the text as typed.
 class TLineTextAccessible : public TTextWidgetAccessible {
 public:
+    using TTextWidgetAccessible::text;
     using TTextWidgetAccessible::TTextWidgetAccessible;
+
+    QAccessible::State state() const override;
+    QString text(QAccessible::Text kind) const override;
 
     void selection(int selectionIndex, int *startOffset, int *endOffset) const override;
     int selectionCount() const override;

@@ -25,20 +25,6 @@ public:
         return TLineTextAccessible::interface_cast(type);
     }
 
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.editable = !Line()->isReadOnly();
-        state.readOnly = Line()->isReadOnly();
-        state.selectableText = true;
-        return state;
-    }
-
-    QString text(QAccessible::Text kind) const override
-    {
-        return kind == QAccessible::Value ? Line()->text() : QAccessibleWidget::text(kind);
-    }
-
     int childCount() const override { return Line() ? 1 : 0; }
     QAccessibleInterface *child(int index) const override
     {
