@@ -18,12 +18,13 @@ export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 passed=()
 failed=()
 
-# timed <stage> <name>: runs the stage and prints its time as it ends.
+# timed <name> <command...>: runs the command and prints its time as it ends.
 elapsed() { local s=$((SECONDS - $1)); printf '%d min %02d s' $((s / 60)) $((s % 60)); }
 timed() {
-  local start=$SECONDS
+  local name=$1 start=$SECONDS
+  shift
   "$@"
-  echo "--- $2 took $(elapsed "$start")"
+  echo "--- $name took $(elapsed "$start")"
 }
 
 build() {
@@ -97,10 +98,10 @@ windows_stage() {
 }
 
 for preset in default asan nox11 fuzz; do
-  timed ctest_stage "$preset"
+  timed "$preset" ctest_stage "$preset"
 done
-timed package_stage package
-timed windows_stage windows
+timed package package_stage
+timed windows windows_stage
 echo "--- set-up and all stages took $(elapsed 0)"
 
 join() { local out; printf -v out '%s, ' "$@"; echo "${out%, }"; }

@@ -20,6 +20,9 @@ run_packages=(
   qt6-base-dev libxcb1-dev qt6-wayland
   fonts-liberation
 )
+# The faces the tests choose among (tests/fonts/), for the suite and its
+# Windows build alike.
+test_fonts=(fontconfig fonts-dejavu-core fonts-urw-base35)
 test_packages=(
   xvfb xauth openbox xdotool x11-utils libx11-dev imagemagick
   weston python3
@@ -27,7 +30,7 @@ test_packages=(
   libbenchmark-dev qt6-base-private-dev
   clang libclang-rt-14-dev
   dpkg-dev desktop-file-utils appstream lintian shellcheck
-  fontconfig fonts-dejavu-core fonts-urw-base35
+  "${test_fonts[@]}"
 )
 docs_packages=(
   gnuplot-nox jq librsvg2-bin
@@ -37,7 +40,7 @@ windows_packages=(
   qt6-base-dev qt6-base-dev-tools fonts-liberation2 nsis
   fonts-wine python3 unzip
   xvfb xauth openbox xdotool x11-utils xclip
-  fontconfig fonts-dejavu-core fonts-urw-base35
+  "${test_fonts[@]}"
 )
 
 packages=("${run_packages[@]}")

@@ -124,7 +124,7 @@ build_qt() {
 
     # What a package of the program must show of the Qt it ships.
     mkdir -p install/share/doc/qt6-base
-    cp "$src"/debian/copyright "$src"/LICENSES/LGPL-3.0-only.txt install/share/doc/qt6-base/
+    cp "$src"/debian/copyright install/share/doc/qt6-base/
     echo "Debian source package qt6-base $qt_version ($(basename "$work"/qt6-base_*.dsc)), built by scripts/windows.sh" \
       >install/share/doc/qt6-base/source
 

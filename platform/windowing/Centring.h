@@ -18,9 +18,10 @@ struct ScreenArea {
 };
 
 // The device rectangle of a window `outer` in device pixels, decoration
-// included, placed per axis: shrunk to fit the available area, centred on the screen's
-// geometry (the corner at (screen - outer) / 2, truncated), then shifted into
-// the available area so that no panel covers its title bar.
+// included, placed per axis: shrunk to fit the available area, centred on
+// the screen's geometry (the corner at (screen - outer) / 2, truncated),
+// then shifted into the available area so that no panel covers its title
+// bar.
 QRect CentredOuter(const ScreenArea &screen, QSize outer);
 
 // The logical rectangle that the toolkit puts nearest the device rectangle.
@@ -54,9 +55,9 @@ void PrepareCentring(QWidget &window);
 //   frame bounds, without the invisible resize borders of Windows 10 and 11;
 //   DWM tells them only once the window shows, so until then the toolkit's
 //   decoration, which leaves those borders out by the system's metrics,
-//   stands in, and the window is placed again where DWM's differs. Without composition
-//   (as under wine) nothing is invisible: the window rectangle is the outer
-//   size from the start.
+//   stands in, and the window is placed again where DWM's differs. Without
+//   composition (as under wine) nothing is invisible: the window rectangle
+//   is the outer size from the start.
 // - Wayland cannot place windows: only the size holds. Where the toolkit draws
 //   the decoration, the decoration is inside the outer size; where the
 //   compositor draws it, the client gets the whole size, since the client is
@@ -64,6 +65,6 @@ void PrepareCentring(QWidget &window);
 void ShowCentred(QWidget &window);
 
 // Centres a top-level window that keeps its size on the primary screen,
-// decoration included, as ShowCentred does. Call it from the window's showEvent, once its
-// size is final and before it is mapped.
+// decoration included, as ShowCentred does. Call it from the window's
+// showEvent, once its size is final and before it is mapped.
 void CentreWithDecoration(QWidget &window);

@@ -46,13 +46,11 @@ QMargins DecorationTo(HWND handle, const RECT &outer)
 // system tells it: with DWM's composition, its extended frame bounds, known
 // once the window shows; without it (as under wine) the whole window
 // rectangle, since nothing of it is invisible. Only on the windows platform
-// is a window's id its HWND: another platform's id (offscreen's counts from
-// 1) may name some other program's window.
+// is a window's id its HWND: another platform's ids (offscreen's, in the
+// tests) count from 1, which wine takes for short handles of whatever windows
+// its session has.
 std::optional<QMargins> SystemDecoration(const QWindow &window)
 {
-    // Only the windows platform's ids are the system's handles. Another
-    // platform's (offscreen, in the tests) are small counters, which wine
-    // takes for short handles of whatever windows its session has.
     if (QGuiApplication::platformName() != QLatin1String("windows"))
         return std::nullopt;
     const HWND handle = reinterpret_cast<HWND>(window.winId());

@@ -193,13 +193,14 @@ std::optional<QMargins> RequestDecorationExtents(const QWindow &window, std::chr
     if (!connection)
         return std::nullopt;
     const auto id = xcb_window_t(window.winId());
-    const auto request = DecorationRequest(connection, id);
-    if (!request)
-        return std::nullopt;
-    // Asked for already, the answer may be there.
+    // Asked for already as the window was made, the answer is mostly there:
+    // read first, before the round trips that asking again takes.
     const xcb_atom_t extents = Atoms(connection).FrameExtents;
     if (const auto found = ReadExtents(connection, id, extents))
         return found;
+    const auto request = DecorationRequest(connection, id);
+    if (!request)
+        return std::nullopt;
     SendDecorationRequest(connection, id, *request);
 
     // The toolkit's own thread reads this connection's events, so the answer

@@ -12,6 +12,8 @@ class TQuietStandardError {
 public:
     TQuietStandardError() : Saved(::dup(STDERR_FILENO))
     {
+        if (Saved < 0)
+            return;  // left as it is: it could not be given back
         const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
         if (null >= 0) {
             ::dup2(null, STDERR_FILENO);

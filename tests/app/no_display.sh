@@ -39,10 +39,9 @@ entry = struct.pack(">H", 65535) + field(b"") + field(b"") + field(b"MIT-MAGIC-C
 with open(sys.argv[1], "wb") as file:
     file.write(entry)
 PY
-    Xvfb -displayfd 3 -auth "$runtime/cookie" -nolisten tcp 3>"$runtime/refusing" 2>/dev/null &
-    at_exit stop $!
-    eventually 10 "Xvfb with a cookie to start" test -s "$runtime/refusing"
-    refusing=$(head -n1 "$runtime/refusing")
+    run_xvfb -auth "$runtime/cookie"
+    # shellcheck disable=SC2154 # run_xvfb (lib.sh) sets it
+    refusing=$xvfb_display
 }
 
 # expect_line <the line expected> <environment settings...>

@@ -3,8 +3,9 @@
 # start a virtual X display and its window manager, one check of the line the
 # program leaves where it opens no display; what a test starts is stopped when
 # it ends. Sourced by each script after its own `set -euo pipefail`; the
-# form's coordinates are in form.sh beside it. Call start_xvfb, start_wm and
-# at_exit directly, not inside $(...), where what they record would be lost.
+# form's coordinates are in form.sh beside it. Call run_xvfb, start_xvfb,
+# start_wm and at_exit directly, not inside $(...), where what they record
+# would be lost.
 # A grep at the end of a pipe reads all its input (>/dev/null, not -q): under
 # pipefail, a writer that grep -q leaves behind dies of SIGPIPE and fails the
 # pipe.
@@ -67,21 +68,26 @@ clear_session() {
     unset DISPLAY QT_QPA_PLATFORM WAYLAND_DISPLAY WAYLAND_SOCKET XDG_SESSION_TYPE
 }
 
-# start_xvfb <width>x<height>: a virtual X display of that size for the rest
-# of the script, on X whatever the session. The server picks a free display
-# number itself and writes it once it is ready; -noreset keeps the X
-# resources when the last client leaves.
-start_xvfb() {
+# run_xvfb <Xvfb argument...>: a virtual X server for the rest of the script,
+# its display number in $xvfb_display once it is ready. The server picks a
+# free number itself and writes it once it is ready.
+run_xvfb() {
     local ready
     ready=$(mktemp)
     at_exit rm -f "$ready"
-    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$ready" 2>/dev/null &
+    Xvfb -displayfd 3 -nolisten tcp "$@" 3>"$ready" 2>/dev/null &
     at_exit stop $!
     eventually 10 "Xvfb to start" test -s "$ready"
-    local number
-    number=$(head -n1 "$ready")
+    xvfb_display=$(head -n1 "$ready")
+}
+
+# start_xvfb <width>x<height>: a virtual X display of that size for the rest
+# of the script, on X whatever the session; -noreset keeps the X resources
+# when the last client leaves.
+start_xvfb() {
+    run_xvfb -screen 0 "$1x24" -noreset
     clear_session
-    export DISPLAY=":$number" XDG_SESSION_TYPE=x11
+    export DISPLAY=":$xvfb_display" XDG_SESSION_TYPE=x11
 }
 
 # start_wm: openbox on the display, with its own default configuration
