@@ -59,8 +59,9 @@ spin_button       | %s %s spin button.              | %s spin button %s.
 selection_deleted | Selection deleted.              | %s
 spoken            | ( voice=[^ {]+)?(\{.*\}|None) | [ ]\{.*family.*\}
 '
-# Asked before Orca starts: Orca 48 does not start beside another orca.
-orca_version=$(orca --version 2>/dev/null | grep -oE '[0-9]+' | head -n1)
+# The package's version: running orca to ask would start a process Orca
+# then takes for another Orca, and would start the accessibility bus.
+orca_version=$(dpkg-query -W -f '${Version}' orca 2>/dev/null | grep -oE '^[0-9]+' || true)
 wording_column=2
 [ "${orca_version:-0}" -ge 48 ] && wording_column=3
 # wording KEY: the form this Orca's column holds for KEY.
