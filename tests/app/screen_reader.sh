@@ -44,9 +44,8 @@ base=$SCREEN_READER_BASE
 # ---- What each Orca says ----
 
 # Where Orca's versions differ, each version's words and log in one table:
-# a key, then Orca 43's form and Orca 48's. Orca 48 and later read the second
-# column, earlier ones the first. A form is printf's, its %s the control's
-# name, then its value.
+# a key, Orca 43's form, then Orca 48's, which Orca 48 and later take. A
+# form is printf's, its %s the control's name, then its value.
 #   push_button, spin_button: a control as focus comes to it.
 #   selection_deleted: BackSpace on selected text. Orca 48's BackSpace speaks
 #     what it deleted, selected or not (%s: that text).
@@ -121,8 +120,8 @@ orca_pid=$!
 # ---- Speech ----
 
 # Orca's utterances so far, one a line: "say TEXT", or "echo TEXT" for a key
-# or character it echoes. A text of several lines is joined with spaces; an
-# echo's trailing blanks, which only some versions log, are dropped.
+# or character it echoes. A text of several lines is joined with spaces; the
+# blank Orca 43 logs after an echoed key's name is dropped.
 utterances() {
     tr -d '\r' <"$orca_log" | awk '
         function flush() { if (text != "") print text; text = "" }
