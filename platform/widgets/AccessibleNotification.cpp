@@ -47,7 +47,14 @@ void TAccessibleNotification::Show(QWidget &window, const QString &text)
         Id = QAccessible::registerAccessibleInterface(new TNotificationInterface);
     auto *notification = static_cast<TNotificationInterface *>(QAccessible::accessibleInterface(Id));
     notification->Window = &window;
+    const bool renamed = !notification->Text.isEmpty() && notification->Text != text;
     notification->Text = text;
+    if (renamed) {
+        // A screen reader may keep the name it read at the last show, as
+        // Orca 48 does: tell it of the new one first.
+        QAccessibleEvent named(notification, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&named);
+    }
     QAccessibleEvent shown(notification, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }

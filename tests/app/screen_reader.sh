@@ -41,6 +41,42 @@ base=$SCREEN_READER_BASE
 # stopped the display: Orca itself sees SIGTERM only when an accessibility
 # event wakes it.
 
+# ---- What each Orca says ----
+
+# Where Orca's versions differ, each version's words and log in one table:
+# a key, Orca 43's form, then Orca 48's, which Orca 48 and later take. A
+# form is printf's, its %s the control's name, then its value.
+#   push_button, spin_button: a control as focus comes to it.
+#   selection_deleted: BackSpace on selected text. Orca 48's BackSpace speaks
+#     what it deleted, selected or not (%s: that text).
+#   spoken: how the log ends a text spoken (an extended regular expression
+#     after the closing quote); a text that ends otherwise is an echoed key or
+#     character. Orca 48 logs both with a voice, a spoken one resolved.
+wording_table='
+push_button       | %s push button.                 | %s button.
+spin_button       | %s %s spin button.              | %s spin button %s.
+selection_deleted | Selection deleted.              | %s
+spoken            | ( voice=[^ {]+)?(\{.*\}|None) | [ ]\{.*family.*\}
+'
+# The package's version: running orca to ask would start a process Orca
+# then takes for another Orca, and would start the accessibility bus.
+orca_version=$(dpkg-query -W -f '${Version}' orca 2>/dev/null | grep -oE '^[0-9]+' || true)
+wording_column=2
+[ "${orca_version:-0}" -ge 48 ] && wording_column=3
+# wording KEY: the form this Orca's column holds for KEY.
+wording() {
+    awk -F' +[|] +' -v key="$1" -v column="$wording_column" '$1 == key { print $column; found = 1 }
+        END { exit !found }' <<<"$wording_table" || fail "no wording for $1"
+}
+spoken_ends=$(wording spoken)
+# says_as KEY ARG...: the text this Orca speaks for KEY with these arguments.
+says_as() {
+    # shellcheck disable=SC2059 # the form comes from the table
+    printf "$(wording "$1")" "${@:2}"
+}
+# as_pattern TEXT: an extended regular expression matching TEXT itself.
+as_pattern() { sed 's/[][\.^$*+?(){}|/]/\\&/g' <<<"$1"; }
+
 start_xvfb 1280x1024
 start_wm
 
@@ -84,7 +120,8 @@ orca_pid=$!
 # ---- Speech ----
 
 # Orca's utterances so far, one a line: "say TEXT", or "echo TEXT" for a key
-# or character it echoes. A text of several lines is joined with spaces.
+# or character it echoes. A text of several lines is joined with spaces; the
+# blank Orca 43 logs after an echoed key's name is dropped.
 utterances() {
     tr -d '\r' <"$orca_log" | awk '
         function flush() { if (text != "") print text; text = "" }
@@ -92,7 +129,7 @@ utterances() {
         { flush() }
         /^[0-9:.]+ - SPEECH OUTPUT: \047/ { sub(/^[0-9:.]+ - SPEECH OUTPUT: \047/, ""); text = $0 }
         END { flush() }' |
-        sed -E "s/^(.*)'( voice=[^ {]+)?(\{.*\}|None)$/say \1/; s/^(.*)' (\{.*\}|None)$/echo \1/"
+        sed -E "s/^(.*)'${spoken_ends}\$/say \1/; t; s/^(.*[^ ]|) *' (\{.*\}|None)\$/echo \1/"
 }
 spoke_since() { utterances | tail -n +$(($1 + 1)) | sed -n 's/^say //p' | grep -E -- "$2" >/dev/null; }
 # heard_since: as spoke_since, an echoed character or key counting too.
@@ -159,14 +196,17 @@ says_only() {
 }
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$base/program.out" 2>&1 &
-step "window's first focus" "" 'Combinations push button' 30
+combinations=$(says_as push_button Combinations)
+permutations=$(says_as push_button Permutations)
+step "window's first focus" "" "$(as_pattern "$combinations")" 30
 
+n_at_6=$(says_as spin_button "N things taken" 6)
 step "Shift+Tab into N" shift+Tab 'N things taken'
-says_only "N things taken 6 spin button."
+says_only "$n_at_6"
 step "Shift+Tab out of N into R" shift+Tab 'R at a time'
-says_only "R at a time 3 spin button."
+says_only "$(says_as spin_button "R at a time" 3)"
 step "Tab out of R into N" Tab 'N things taken'
-says_only "N things taken 6 spin button."
+says_only "$n_at_6"
 
 step "Up in N" Up .
 says_only 7
@@ -190,23 +230,27 @@ step "Shift+Left in N" shift+Left '^selected$'
 says_only 0 selected
 step "6 typed over N" "ctrl+a 6" '^6$'
 
-step "Tab out of N" Tab 'Combinations push button'
-says_only "Combinations push button."
-step "Tab to Permutations" Tab 'Permutations push button'
-step "Space on Permutations at 6 taken 3" space 'Count: 120'
-says 'Time: [0-9]+ ms'
+step "Tab out of N" Tab "$(as_pattern "$combinations")"
+says_only "$combinations"
+# Each run's summary is spoken with its own figures, the second as the first.
+step "Space on Combinations at 6 taken 3" space 'Count: 20\.'
+says 'Count: 20\. Time: [0-9]+ ms'
+step "Tab to Permutations" Tab "$(as_pattern "$permutations")"
+step "Space on Permutations at 6 taken 3" space 'Count: 120\.'
+says 'Count: 120\. Time: [0-9]+ ms'
+lacks 'Count: 20\.'
 
-step "Tab to the first test button" Tab 'Permutations \(Test Combo Unit\) push button'
-step "Tab to the second test button" Tab 'Combinations \(Test Combo Unit\) push button'
+step "Tab to the first test button" Tab "$(as_pattern "$(says_as push_button "Permutations (Test Combo Unit)")")"
+step "Tab to the second test button" Tab "$(as_pattern "$(says_as push_button "Combinations (Test Combo Unit)")")"
 step "Tab to the display group" Tab 'radio button'
 step "Tab to the display strings" Tab 'Display strings'
 # Back a word from the end of the text, where the toolkit's own text
 # interface never returned: the word is heard, and the next key answered.
-heard_step "words typed into the display strings" "a space b space c space d space e space f" '^f $'
+heard_step "words typed into the display strings" "a space b space c space d space e space f" '^f$'
 step "Ctrl+Left at the end of the display strings" ctrl+Left '^f$'
 says_only f
 heard_step "Home in the display strings" Home '^a$'
-step "the display strings emptied" "ctrl+a BackSpace" 'Selection deleted'
+step "the display strings emptied" "ctrl+a BackSpace" "^$(as_pattern "$(says_as selection_deleted "a b c d e f")")\$"
 step "Tab into Results" Tab '1,2,3'
 says 'Results'
 step "Where Am I in Results" KP_Enter '1,2,3'

@@ -135,25 +135,33 @@ Q_DECLARE_METATYPE(TLabelSetup)
 
 // Each caption set while a notifying label shows is one notification in
 // its window, named with the caption's lines joined; the same object tells
-// each in turn.
+// each in turn, renamed before it shows a new caption, so that a screen
+// reader that keeps the last name it read speaks the new one.
 void TstLabel::notifyingLabelTellsEachCaptionShown_data()
 {
     QTest::addColumn<TLabelSetup>("setup");
+    QTest::addColumn<QStringList>("captions");
     QTest::addColumn<QStringList>("told");
-    const QStringList summaries{"Count: 120. Time: 1 ms", "Count: 20. Time: 0 ms"};
+    const QStringList twoRuns{"Count: 120\rTime: 1 ms", "Count: 20\rTime: 0 ms"};
     // clang-format off
-    QTest::newRow("a notifying label tells each caption")
-        << TLabelSetup([](TLabel &) {}) << summaries;
+    QTest::newRow("a notifying label tells each caption, renamed before a new one")
+        << TLabelSetup([](TLabel &) {}) << twoRuns
+        << QStringList{"shown: Count: 120. Time: 1 ms",
+                       "renamed: Count: 20. Time: 0 ms", "shown: Count: 20. Time: 0 ms"};
+    QTest::newRow("a caption told again keeps its name")
+        << TLabelSetup([](TLabel &) {}) << QStringList{twoRuns[0], twoRuns[0]}
+        << QStringList{"shown: Count: 120. Time: 1 ms", "shown: Count: 120. Time: 1 ms"};
     QTest::newRow("a label that does not notify tells nothing")
-        << TLabelSetup([](TLabel &label) { label.setNotifies(false); }) << QStringList();
+        << TLabelSetup([](TLabel &label) { label.setNotifies(false); }) << twoRuns << QStringList();
     QTest::newRow("a hidden label tells nothing")
-        << TLabelSetup([](TLabel &label) { label.hide(); }) << QStringList();
+        << TLabelSetup([](TLabel &label) { label.hide(); }) << twoRuns << QStringList();
     // clang-format on
 }
 
 void TstLabel::notifyingLabelTellsEachCaptionShown()
 {
     QFETCH(TLabelSetup, setup);
+    QFETCH(QStringList, captions);
     QFETCH(QStringList, told);
     TAccessibilityListener listener;
     QWidget window;
@@ -161,20 +169,22 @@ void TstLabel::notifyingLabelTellsEachCaptionShown()
     label->setNotifies(true);
     window.show();
     setup(*label);
-    label->setCaption(QStringLiteral("Count: 120\rTime: 1 ms"));
-    label->setCaption(QStringLiteral("Count: 20\rTime: 0 ms"));
+    for (const QString &caption : captions)
+        label->setCaption(caption);
 
-    QStringList names;
+    QStringList events;
     QSet<QAccessible::Id> objects;
     for (const auto &event : listener.Events()) {
         if (event.Object)
             continue;
-        QCOMPARE(event.Type, QAccessible::ObjectShow);
         QCOMPARE(event.Role, QAccessible::Notification);
-        names.append(event.Name);
+        const QString kind = event.Type == QAccessible::ObjectShow ? QStringLiteral("shown")
+            : event.Type == QAccessible::NameChanged               ? QStringLiteral("renamed")
+                                                                   : QString::number(event.Type, 16);
+        events.append(kind + ": " + event.Name);
         objects.insert(event.Id);
     }
-    QCOMPARE(names, told);
+    QCOMPARE(events, told);
     QVERIFY(objects.size() <= 1);
 }
 
