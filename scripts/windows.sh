@@ -34,8 +34,8 @@ qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 
 # Only what the program and its tests use; every third-party library bundled,
 # since the mingw-w64 runtime has none of them. OpenGL off takes its dynamic
-# loading too, or the windows plugin fails to compile. Tablet events and
-# direct2d need the wintab the Debian source lacks.
+# loading too, or the windows plugin fails to compile. Tablet events need the
+# wintab the Debian source lacks.
 qt_options=(
   -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
@@ -49,16 +49,18 @@ qt_options=(
   -DFEATURE_system_doubleconversion=OFF -DFEATURE_system_libb2=OFF
   -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF
   -DFEATURE_system_png=OFF -DFEATURE_system_textmarkdownreader=OFF
-  -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF
+  -DFEATURE_tabletevent=OFF
 )
-# Text is drawn by GDI with either Qt, as the stored sizes were measured.
-# Qt 6.4 (Debian 12) compiles its DirectWrite engine only with direct2d, but
-# its directwrite3 fails to link without it. Qt 6.8 (Debian 13) fails to
-# compile DirectWrite without direct2d, and would draw with it by default.
+# Fonts are found through GDI with either Qt, not DirectWrite's own font
+# database (directwrite3), which Qt 6.8 would otherwise use by default.
+# Qt 6.4 (Debian 12): direct2d off, whose platform plugin needs wintab; its
+# directwrite3 then fails to link. Qt 6.8 (Debian 13) compiles its fonts only
+# with DirectWrite and direct2d both; the direct2d platform plugin
+# (direct2d1_1) stays out.
 if dpkg --compare-versions "$qt_version" lt 6.8; then
-  qt_options+=(-DFEATURE_directwrite3=OFF)
+  qt_options+=(-DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF)
 else
-  qt_options+=(-DFEATURE_directwrite=OFF)
+  qt_options+=(-DFEATURE_direct2d=ON -DFEATURE_direct2d1_1=OFF -DFEATURE_directwrite3=OFF)
 fi
 compiler_packages=(g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev binutils-mingw-w64-x86-64)
 stamp=$(
