@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Runs a test on wine's windows platform (on_wine_desktop.sh) in a prefix of
+# its own that reports the given version of Windows, as winecfg names it.
+# Usage: as_windows_version.sh <win10|win11> <on_wine_desktop.sh> <in_wine.sh> <prefix> <test.exe>
+set -euo pipefail
+. "$(dirname "$0")/../../common/lib.sh"
+version=$1 on_wine_desktop=$2 in_wine=$3
+export WINEPREFIX=$4
+shift 4
+log=$WINEPREFIX.log
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=d;mshtml=d;winemenubuilder.exe=d"
+at_exit wineserver -k
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    wineboot --init </dev/null >"$log" 2>&1 || fail "wineboot could not make the prefix $WINEPREFIX"
+fi
+wine reg add 'HKCU\Software\Wine' /v Version /t REG_SZ /d "$version" /f </dev/null >>"$log" 2>&1 ||
+    fail "could not set the prefix's Windows version to $version"
+wineserver -w
+bash "$on_wine_desktop" "$in_wine" "$WINEPREFIX" "$@"
