@@ -51,12 +51,13 @@ qt_options=(
   -DFEATURE_system_png=OFF -DFEATURE_system_textmarkdownreader=OFF
   -DFEATURE_tabletevent=OFF
 )
-# Fonts are found through GDI with either Qt, not DirectWrite's own font
-# database (directwrite3), which Qt 6.8 would otherwise use by default.
-# Qt 6.4 (Debian 12): direct2d off, whose platform plugin needs wintab; its
-# directwrite3 then fails to link. Qt 6.8 (Debian 13) compiles its fonts only
-# with DirectWrite and direct2d both; the direct2d platform plugin
-# (direct2d1_1) stays out.
+# The program draws with FreeType (it asks for fontengine=freetype); where a
+# caller names the platform without an engine, both Qts find fonts through
+# GDI, not through DirectWrite's own font database (directwrite3), which Qt
+# 6.8 would otherwise take by default. Qt 6.4 (Debian 12): direct2d off,
+# whose platform plugin needs wintab; its directwrite3 then fails to link.
+# Qt 6.8 (Debian 13) compiles its fonts only with DirectWrite and direct2d
+# both; the direct2d platform plugin (direct2d1_1) stays out.
 if dpkg --compare-versions "$qt_version" lt 6.8; then
   qt_options+=(-DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF)
 else
