@@ -58,7 +58,11 @@ own_mark=.made-by-combiperm-windows
 # empty, not the root, not a user's home.
 check_cache() {
   local folder home
-  folder=$(realpath -m -- "${1:-/}")
+  if [ -z "$1" ]; then
+    echo "No cache folder was given: set COMBIPERM_CACHE to a folder of its own." >&2
+    return 1
+  fi
+  folder=$(realpath -m -- "$1")
   if [ "$folder" = / ]; then
     echo "The cache folder '$1' is the root: set COMBIPERM_CACHE to a folder of its own." >&2
     return 1
