@@ -15,6 +15,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+. scripts/windows_qt.sh
 step() { printf '\n=== %s\n' "$*"; }
 elapsed() { local s=$((SECONDS - $1)); printf '%d min %02d s' $((s / 60)) $((s % 60)); }
 
@@ -25,6 +26,7 @@ step "Installing what is missing: mingw-w64, wine, ninja, the host's Qt"
 scripts/setup.sh windows
 
 cache=$(cmake -P cmake/WindowsQtCache.cmake)
+check_cache "$cache"
 qt=$cache/qt-win64
 stamp_file=$qt/combiperm.stamp
 
@@ -32,9 +34,8 @@ qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 
 # Only what the program and its tests use; every third-party library bundled,
 # since the mingw-w64 runtime has none of them. OpenGL off takes its dynamic
-# loading too, or the windows plugin fails to compile. Tablet events and
-# direct2d need the wintab the Debian source lacks; directwrite3 fails to link
-# without direct2d.
+# loading too, or the windows plugin fails to compile. Tablet events need the
+# wintab the Debian source lacks.
 qt_options=(
   -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
@@ -48,8 +49,20 @@ qt_options=(
   -DFEATURE_system_doubleconversion=OFF -DFEATURE_system_libb2=OFF
   -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF
   -DFEATURE_system_png=OFF -DFEATURE_system_textmarkdownreader=OFF
-  -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF
+  -DFEATURE_tabletevent=OFF
 )
+# The program draws with FreeType (it asks for fontengine=freetype); where a
+# caller names the platform without an engine, both Qts find fonts through
+# GDI, not through DirectWrite's own font database (directwrite3), which Qt
+# 6.8 would otherwise take by default. Qt 6.4 (Debian 12): direct2d off,
+# whose platform plugin needs wintab; its directwrite3 then fails to link.
+# Qt 6.8 (Debian 13) compiles its fonts only with DirectWrite and direct2d
+# both; the direct2d platform plugin (direct2d1_1) stays out.
+if dpkg --compare-versions "$qt_version" lt 6.8; then
+  qt_options+=(-DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF)
+else
+  qt_options+=(-DFEATURE_direct2d=ON -DFEATURE_direct2d1_1=OFF -DFEATURE_directwrite3=OFF)
+fi
 compiler_packages=(g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev binutils-mingw-w64-x86-64)
 stamp=$(
   echo "qt6-base $qt_version"
@@ -58,32 +71,6 @@ stamp=$(
   # As Qt's own build reads it: without a Qt for Windows.
   cmake -DTOOLCHAIN="$toolchain" -DCOMBIPERM_WINDOWS_QT= -P cmake/ToolchainSettings.cmake
 )
-
-# Fetches Debian's qt6-base source at the host Qt's version into the current
-# folder, through an apt configuration of its own: /etc/apt is left as it is.
-fetch_qt_source() {
-  local codename apt_opts
-  codename=$(sed -n 's/^VERSION_CODENAME=//p' /etc/os-release)
-  mkdir -p apt/lists/partial
-  {
-    echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian $codename main"
-    echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian $codename-updates main"
-    echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian-security $codename-security main"
-  } >apt/sources.list
-  apt_opts=(
-    -o Dir::Etc::SourceList="$PWD/apt/sources.list" -o Dir::Etc::SourceParts=/dev/null
-    -o Dir::State::Lists="$PWD/apt/lists" -o Dir::Cache::pkgcache= -o Dir::Cache::srcpkgcache=
-    -o APT::Sandbox::User="$(id -un)"
-  )
-  apt-get "${apt_opts[@]}" -q update
-  if ! apt-cache "${apt_opts[@]}" showsrc qt6-base | grep -qx "Version: $qt_version"; then
-    echo "Debian's archive no longer has qt6-base $qt_version, the version of the installed" >&2
-    echo "host Qt (qt6-base-dev), so Qt for Windows cannot be built to match it." >&2
-    echo "Upgrade the host's Qt (apt-get install --only-upgrade qt6-base-dev) and run this again." >&2
-    exit 1
-  fi
-  apt-get "${apt_opts[@]}" -q source "qt6-base=$qt_version"
-}
 
 # Passes the build's output on to build.log, printing its progress every 5 %
 # from ninja's "[done/total]" lines.
@@ -99,14 +86,15 @@ show_progress() {
 # The work folder is entered in a subshell of its own.
 build_qt() {
   local work=$cache/work
-  rm -rf "$work" "$qt"
+  remove_own "$work" "$qt"
   mkdir -p "$work"
+  mark_own "$work"
   (
     cd "$work"
     local src started
 
     step "Fetching Debian's source of qt6-base $qt_version (46 MB, unpacked 291 MB)"
-    fetch_qt_source
+    fetch_qt_source "$qt_version"
     src=$(find . -maxdepth 1 -type d -name 'qt6-base-*')
 
     step "Configuring Qt $qt_version for Windows"
@@ -128,9 +116,10 @@ build_qt() {
     echo "Debian source package qt6-base $qt_version ($(basename "$work"/qt6-base_*.dsc)), built by scripts/windows.sh" \
       >install/share/doc/qt6-base/source
 
+    mark_own install
     mv install "$qt"
   )
-  rm -rf "$work"
+  remove_own "$work"
   echo "$stamp" >"$stamp_file"
 }
 

@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "EventDispatch.h"
+#include "FormStyle.h"
 #include "StandInFace.h"
 #include "accessible/AccessibleInterfaces.h"
 
@@ -20,6 +21,7 @@ int &BeforeTheToolkit(int &argc)
 
 TApplication::TApplication(int &argc, char **argv) : QApplication(BeforeTheToolkit(argc), argv)
 {
+    KeepFormStyle();
     RegisterStandInFace();
     InstallAccessibleInterfaces();
 }

@@ -2,7 +2,7 @@
 # Runs a test of the Windows build on wine's own windows platform, as the
 # program draws there (the FreeType font engine), on a virtual X display of
 # its own under openbox, in a wine prefix of its own that it ends with.
-# The stand-in face is the zip's, from the host's fonts-liberation2.
+# The stand-in face is the zip's, the host's Liberation Sans 2.
 # Usage: on_wine_desktop.sh <in_wine.sh> <prefix> <test.exe> [arguments...]
 set -euo pipefail
 . "$(dirname "$0")/../common/lib.sh"

@@ -47,6 +47,10 @@ log=$work/wine.log
 fresh_prefix "$work/prefix" "$log"
 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f </dev/null >>"$log" 2>&1 ||
     fail "could not set LogPixels to $dpi"
+# Wine 10 reads the DPI as its session starts, wine 8 as each program does:
+# the session starts again.
+wineserver -k && wineserver -w
+wineserver -p60 </dev/null >>"$log" 2>&1
 echo "PASS: a fresh wine prefix at $dpi DPI"
 
 # frame: the rectangles WindowFrame.exe prints, one "what left top width height" a line.

@@ -1,0 +1,3 @@
+#include "FormStyle.h"
+
+void KeepFormStyle() {}
