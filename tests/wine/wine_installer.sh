@@ -204,12 +204,18 @@ only_installed='Only in installed: Uninstall.exe
 Only in zip: README.txt'
 check_installed files "$only_installed"
 
-# A read-only program file is no running program.
+# A read-only program file is no running program. Root writes a file
+# whatever its permissions, so there the file is made immutable too.
 in_wine attrib +r "$folder\\CombiPerm.exe" >/dev/null
+if [ "$(id -u)" -eq 0 ]; then
+    chattr +i "$installed/CombiPerm.exe"
+    at_exit chattr -i "$installed/CombiPerm.exe"
+fi
 status=0
 in_wine "$setup" /S >/dev/null || status=$?
 [ "$status" -eq "$refused" ] || fail "read-only: the installer under /S ended with $status"
 refused_by_hand read-only "cannot be changed: access is denied"
+[ "$(id -u)" -ne 0 ] || chattr -i "$installed/CombiPerm.exe"
 in_wine attrib -r "$folder\\CombiPerm.exe" >/dev/null
 holds_installed "$only_installed" read-only
 echo "PASS: read-only: exit code $refused under /S, and a box that names the read-only file, not a running program"
