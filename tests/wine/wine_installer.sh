@@ -35,13 +35,13 @@
 # _?=<its folder>, it runs in place, is waited for and returns its own exit
 # code, but cannot remove itself.
 # Usage: wine_installer.sh <setup.exe> <zip> <WindowsInstaller.nsi> <make_installer.sh>
-#            <ShortcutTarget.exe> <version> <publisher> <home page>
+#            <ShortcutTarget.exe> <BoxText.exe> <version> <publisher> <home page>
 set -euo pipefail
 here=$(dirname "$0")
 . "$here/../common/lib.sh"
 . "$here/../common/form.sh"
 . "$here/lib.sh"
-setup=$1 zip=$2 nsi=$3 make_installer=$4 shortcut_target=$5 version=$6 publisher=$7 homepage=$8
+setup=$1 zip=$2 nsi=$3 make_installer=$4 shortcut_target=$5 box_text=$6 version=$7 publisher=$8 homepage=$9
 
 title='Combinations and Permutations'
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\CombiPerm'
@@ -107,9 +107,10 @@ installed=$(host "$folder")
 shortcut_file=$(host "$shortcut")
 echo "PASS: a fresh wine prefix, winemenubuilder off; the program's folder will be $folder"
 
-# key_values: the uninstall key's values, one "name type value" a line, by name.
+# key_values: the uninstall key's values, one "name type value" a line, by
+# name; reg writes in the console's code page, 437 where the locale is C.
 key_values() {
-    in_wine reg query "$key" | awk -F'    ' 'NF == 4 { print $2, $3, $4 }' | LC_ALL=C sort
+    in_wine reg query "$key" | iconv -f CP437 -t UTF-8 | awk -F'    ' 'NF == 4 { print $2, $3, $4 }' | LC_ALL=C sort
 }
 # entries: how many programs of that name the list of apps holds.
 entries() {
@@ -172,18 +173,6 @@ $(diff <(echo "$values") <(echo "$expected") || true)"
     echo "PASS: $step: the zip's files but its README, and the uninstaller; the shortcut to" \
         "$folder\\CombiPerm.exe; the key's values, EstimatedSize $((estimated)) KiB for $size"
 }
-# box_text <window>: the text of a message box, which Ctrl+C copies to the
-# clipboard that wine shares with X.
-box_text() {
-    eventually 10 "the box's text on the clipboard" copied_box "$1"
-}
-copied_box() {
-    local text
-    xdotool windowactivate --sync "$1" key ctrl+c
-    text=$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r') || true
-    [[ $text == *"CombiPerm $version Setup"* ]] || return 1
-    echo "$text"
-}
 # refused_by_hand <step> <what the box says>: the installer run by hand
 # shows a box that says so, and ends with exit code REFUSED on its Cancel.
 refused_by_hand() {
@@ -192,7 +181,7 @@ refused_by_hand() {
     setup_pid=$!
     at_exit stop "$setup_pid"
     box=$(eventually 30 "the installer's box" window_titled "CombiPerm $version Setup")
-    text=$(box_text "$box")
+    text=$(in_wine "$box_text" "CombiPerm $version Setup") || fail "$1: BoxText.exe finds no box"
     [[ $text == *"$2"* ]] || fail "$1: the installer's box says, not \"$2\":
 $text"
     xdotool windowactivate --sync "$box" key Escape
@@ -295,8 +284,11 @@ folder='C:\Users\Zoë Ånström\AppData\Local\Programs\CombiPerm Test'
 installed=$(host "$folder")
 mkdir -p "$installed"
 head -c 2000000 /dev/zero >"$installed/Data of the user.bin"
+# /D= must come last and unquoted, and wine quotes an argument that holds a
+# space: given word by word, the words are joined by single spaces again.
+read -r -a typed <<<"/D=$folder"
 status=0
-in_wine "$setup" /S "/D=$folder" >/dev/null || status=$?
+in_wine "$setup" /S "${typed[@]}" >/dev/null || status=$?
 [ "$status" -eq 0 ] || fail "path: the installer /S /D=$folder ended with $status"
 check_installed path "Only in installed: Data of the user.bin
 $only_installed"
@@ -309,7 +301,9 @@ eventually 20 "the program to close on Alt+F4" sh -c "! xdotool search --onlyvis
 quiet=$(key_values | sed -n 's/^QuietUninstallString REG_SZ //p')
 [[ $quiet =~ ^\"([^\"]+)\"\ /S$ ]] || fail "path: QuietUninstallString is '$quiet'"
 status=0
-in_wine "${BASH_REMATCH[1]}" /S "_?=$folder" >/dev/null || status=$?
+uninstaller=${BASH_REMATCH[1]}
+read -r -a in_place <<<"_?=$folder"  # as /D=: last, unquoted
+in_wine "$uninstaller" /S "${in_place[@]}" >/dev/null || status=$?
 [ "$status" -eq 0 ] || fail "path: the uninstaller ended with $status"
 left=$(find "$installed" -mindepth 1 -printf '%P\n' | LC_ALL=C sort | paste -sd ,)
 [ "$left" = "Data of the user.bin,Uninstall.exe" ] || fail "path: the folder holds '$left', not just the user's file and the uninstaller"
