@@ -44,6 +44,7 @@ print("PASS: named: no face for the test that draws nothing, DejaVu Sans for the
 
 def without_face(properties):
     kept = dict(properties)
+    kept.pop("COMBIPERM_FACE", None)  # ctest of CMake 3.31 shows it, 3.25's does not
     kept["ENVIRONMENT_MODIFICATION"] = [e for e in kept.get("ENVIRONMENT_MODIFICATION", [])
                                         if not e.startswith("FONTCONFIG_FILE=")]
     return kept
