@@ -1,6 +1,8 @@
 // Prints the text of the message box of that title, in UTF-8, as a user
 // reads it. Exits 1 where there is no such box.
 // Usage: BoxText.exe <title>
+#include "Utf8.h"
+
 #include <cstdio>
 #include <string>
 #include <windows.h>
@@ -16,11 +18,8 @@ BOOL CALLBACK PrintStaticText(HWND child, LPARAM)
     const int length = GetWindowTextLengthW(child);
     std::wstring text(length + 1, L'\0');
     GetWindowTextW(child, text.data(), length + 1);
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
-    std::string bytes(size, '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, bytes.data(), size, nullptr, nullptr);
-    if (bytes.size() > 1)
-        std::printf("%s\n", bytes.c_str());
+    if (length > 0)
+        std::printf("%s\n", Utf8(text.c_str()).c_str());
     return TRUE;
 }
 

@@ -2,24 +2,12 @@
 // "folder <working folder>", one a line, in UTF-8 whatever the console's code
 // page, so that any path arrives whole. Exits 1 where it cannot read it.
 // Usage: ShortcutTarget.exe <shortcut.lnk>
+#include "Utf8.h"
+
 #include <cstdio>
 #include <objbase.h>
 #include <shlobj.h>
-#include <string>
 #include <windows.h>
-
-namespace {
-
-std::string Utf8(const wchar_t *text)
-{
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    std::string bytes(size > 0 ? size - 1 : 0, '\0');
-    if (size > 1)
-        WideCharToMultiByte(CP_UTF8, 0, text, -1, bytes.data(), size, nullptr, nullptr);
-    return bytes;
-}
-
-}  // namespace
 
 int wmain(int argc, wchar_t **argv)
 {
