@@ -174,7 +174,8 @@ int main(int argc, char *argv[])
                     comparison.Ratio, comparison.Interval.Low, comparison.Interval.High, median - reference);
     }
     const TComparison first = Compare(programs[0].Milliseconds, against.Milliseconds, Target);
-    std::printf("  target: the %s <= %.2fx the %s: %s (%.2fx, %.2f-%.2f)\n", programs[0].Name.c_str(), Target,
+    // Three places, so that an end that rounds to the target still shows its side.
+    std::printf("  target: the %s <= %.2fx the %s: %s (%.2fx, %.3f-%.3f)\n", programs[0].Name.c_str(), Target,
                 against.Name.c_str(), first.Verdict, first.Ratio, first.Interval.Low, first.Interval.High);
     return 0;
 }
