@@ -1,23 +1,25 @@
 // Times starts of programs on an X display: from just before a program is
 // executed to the first MapNotify of a top-level window on the X server, as
 // a client of the server sees it, not as the program reports it. Rounds are
-// interleaved, each starting one program later than the one before, so that
-// a slow spell of the machine falls on all of them alike.
+// interleaved, each in an order shuffled afresh, so that a slow spell of the
+// machine falls on all of them alike and none always starts after the same
+// one.
 //
 // Usage: bench_startup_rounds <rounds> <title>, with the programs on standard
 // input, one a line: its name, a tab, the program file, and its arguments
 // each after a tab. The first program is measured against the second.
 // Prints each median, its ratio to the second's with a 95 % bootstrap
-// interval over the rounds, and whether the first meets the target of 1.00.
+// interval over the rounds, and whether the first meets the target of 1.00:
+// met, not met, or undecided where the interval holds 1.00.
+#include "StartupStatistics.h"
+
 #include <xcb/xcb.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
-#include <random>
 #include <signal.h>
 #include <spawn.h>
 #include <sstream>
@@ -143,39 +145,6 @@ double StartOnce(TMapWatch &watch, const TProgram &program)
     return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-struct TInterval {
-    double Low, High;
-};
-
-// The 2.5 and 97.5 percentiles of the ratio of medians over rounds drawn
-// again with replacement, both programs from the same rounds; seeded, so
-// that the same timings give the same interval.
-TInterval RatioInterval(const std::vector<double> &measured, const std::vector<double> &against)
-{
-    constexpr int Resamples = 10000;
-    std::mt19937 random(1);
-    std::uniform_int_distribution<std::size_t> round(0, measured.size() - 1);
-    std::vector<double> ratios, a(measured.size()), b(measured.size());
-    ratios.reserve(Resamples);
-    for (int i = 0; i < Resamples; ++i) {
-        for (std::size_t j = 0; j < measured.size(); ++j) {
-            const std::size_t k = round(random);
-            a[j] = measured[k];
-            b[j] = against[k];
-        }
-        ratios.push_back(Median(a) / Median(b));
-    }
-    std::sort(ratios.begin(), ratios.end());
-    return {ratios[std::size_t(Resamples * 0.025)], ratios[std::size_t(Resamples * 0.975)]};
-}
-
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -188,25 +157,25 @@ int main(int argc, char *argv[])
     std::vector<TProgram> programs = ReadPrograms();
 
     TMapWatch watch;
-    for (int r = 0; r < rounds; ++r)
-        for (std::size_t i = 0; i < programs.size(); ++i) {
-            TProgram &program = programs[(i + std::size_t(r)) % programs.size()];
-            program.Milliseconds.push_back(StartOnce(watch, program));
-        }
+    for (const std::vector<std::size_t> &order : RoundOrders(programs.size(), rounds))
+        for (const std::size_t i : order)
+            programs[i].Milliseconds.push_back(StartOnce(watch, programs[i]));
 
     const TProgram &against = programs[1];
     const double reference = Median(against.Milliseconds);
     std::printf("%s: exec to first map, median of %d interleaved rounds\n", argv[2], rounds);
     std::printf("  %-34s %9s  %-28s\n", "", "ms",
                 ("against the " + against.Name + " (95 % interval)").c_str());
+    constexpr double Target = 1.0;
     for (const TProgram &program : programs) {
         const double median = Median(program.Milliseconds);
-        const TInterval interval = RatioInterval(program.Milliseconds, against.Milliseconds);
+        const TComparison comparison = Compare(program.Milliseconds, against.Milliseconds, Target);
         std::printf("  %-34s %9.1f  %.2fx (%.2f-%.2f), %+.1f ms\n", program.Name.c_str(), median,
-                    median / reference, interval.Low, interval.High, median - reference);
+                    comparison.Ratio, comparison.Interval.Low, comparison.Interval.High, median - reference);
     }
-    const double ratio = Median(programs[0].Milliseconds) / reference;
-    std::printf("  target: the %s <= 1.00x the %s: %s (%.2fx)\n", programs[0].Name.c_str(),
-                against.Name.c_str(), ratio <= 1.0 ? "met" : "not met", ratio);
+    const TComparison first = Compare(programs[0].Milliseconds, against.Milliseconds, Target);
+    // Three places, so that an end that rounds to the target still shows its side.
+    std::printf("  target: the %s <= %.2fx the %s: %s (%.2fx, %.3f-%.3f)\n", programs[0].Name.c_str(), Target,
+                against.Name.c_str(), first.Verdict, first.Ratio, first.Interval.Low, first.Interval.High);
     return 0;
 }

@@ -5,6 +5,9 @@
 # virtual X display, first with no window manager, then under openbox. The
 # plain window with one of the program's own start-up costs added says what
 # each costs. The fonts are the machine's, as a user's start would find them.
+# Nothing of the caller's desktop reaches the programs: they get a fresh
+# environment (printed first) with no session bus, as the tests have none,
+# and no QT_* setting; HOME and the fonts' settings and cache are kept.
 # Usage: bench/startup.sh [build folder] [rounds]  (build/default, 21)
 set -euo pipefail
 . "$(dirname "$0")/../tests/common/lib.sh"
@@ -26,14 +29,23 @@ programs() {
     done
 }
 
-# A session's private runtime folder; no session bus, as for the tests.
+# A session's private runtime folder.
 runtime=$(mktemp -d)
 chmod 0700 "$runtime"
 at_exit rm -rf "$runtime"
 
 echo "$(fc-list | wc -l) fonts, $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
 start_xvfb 1280x1024
-export XDG_RUNTIME_DIR=$runtime
-programs | "$bench/bench_startup_rounds" "$rounds" "Xvfb, no window manager"
+environment=(PATH="$PATH" HOME="$HOME" DISPLAY="$DISPLAY" XDG_SESSION_TYPE=x11 XDG_RUNTIME_DIR="$runtime"
+    DBUS_SESSION_BUS_ADDRESS=disabled:)
+for name in LANG XDG_CACHE_HOME FONTCONFIG_FILE FONTCONFIG_PATH; do
+    [ -z "${!name:-}" ] || environment+=("$name=${!name}")
+done
+echo "The programs' environment:"
+env -i "${environment[@]}" env | LC_ALL=C sort | sed 's/^/  /'
+rounds_on() {
+    programs | env -i "${environment[@]}" "$bench/bench_startup_rounds" "$rounds" "$1"
+}
+rounds_on "Xvfb, no window manager"
 start_wm
-programs | "$bench/bench_startup_rounds" "$rounds" "Xvfb, openbox"
+rounds_on "Xvfb, openbox"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the Windows installer of a program folder with makensis: the
 # folder's files, listed once for the installer to write and once for the
-# uninstaller to remove, exactly those, deepest folders last.
+# uninstaller to remove, exactly those, deepest folders last, and their size.
+# A warning of makensis fails it.
 # Usage: make_installer.sh <WindowsInstaller.nsi> <folder> <setup.exe> [makensis option...]
 # (for example -DVERSION=0.9 for another version than the build's).
 set -euo pipefail
@@ -41,9 +42,17 @@ done <"$lists/files" | sed 's|/\./|/|' >"$lists/install.nsh"
   while IFS=$'\t' read -r dir name; do
     echo "Delete \"$(windows "$dir")\\$name\""
   done <"$lists/files"
-  cut -f1 "$lists/files" | grep -vx . | LC_ALL=C sort -ru | while read -r dir; do
+  # Every folder on the way up too, which may hold only folders; in reverse
+  # order, a folder comes before the one that holds it.
+  cut -f1 "$lists/files" | while read -r dir; do
+    while [ "$dir" != . ]; do
+      echo "$dir"
+      dir=$(dirname "$dir")
+    done
+  done | LC_ALL=C sort -ru | while read -r dir; do
     echo "RMDir \"$(windows "$dir")\""
   done
 } >"$lists/uninstall.nsh"
+bytes=$(find . -type f -printf '%s\n' | awk '{ s += $1 } END { printf "%d", s }')
 
-makensis -V2 -DLISTS="$lists" -DOUTFILE="$out" "$@" "$nsi"
+makensis -V2 -WX -DLISTS="$lists" -DOUTFILE="$out" -DPAYLOAD_BYTES="$bytes" "$@" "$nsi"

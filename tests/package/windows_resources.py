@@ -4,13 +4,15 @@
             checked against the image it names;
   manifest  what the application manifest declares, one fact a line:
             "supportedOS <id>", "dependency <name> <version>",
-            "executionLevel <level>", "dpiAwareness <value>".
-Usage: windows_resources.py <file.res> icons|manifest"""
+            "executionLevel <level>", "dpiAwareness <value>";
+  version   the version resource's fixed numbers: "file <a.b.c.d>" and
+            "product <a.b.c.d>".
+Usage: windows_resources.py <file.res> icons|manifest|version"""
 import struct
 import sys
 import xml.etree.ElementTree as ElementTree
 
-RT_ICON, RT_GROUP_ICON, RT_MANIFEST = 3, 14, 24
+RT_ICON, RT_VERSION, RT_GROUP_ICON, RT_MANIFEST = 3, 16, 14, 24
 
 
 def fail(message):
@@ -86,12 +88,26 @@ def manifest(found):
             print("dpiAwareness", element.text.strip())
 
 
+def version(found):
+    blocks = [data for (kind, _), data in found.items() if kind == RT_VERSION]
+    if len(blocks) != 1:
+        fail(f"{len(blocks)} version resources, not one")
+    # VS_FIXEDFILEINFO, after its signature: its own version, then the file's
+    # and the product's, each as two numbers of two parts.
+    at = blocks[0].find(struct.pack("<I", 0xFEEF04BD))
+    if at < 0:
+        fail("the version resource holds no fixed numbers")
+    numbers = struct.unpack_from("<IIIIII", blocks[0], at + 4)
+    for name, (high, low) in (("file", numbers[1:3]), ("product", numbers[3:5])):
+        print(name, f"{high >> 16}.{high & 0xFFFF}.{low >> 16}.{low & 0xFFFF}")
+
+
 def main(path, what):
     found = resources(open(path, "rb").read())
-    {"icons": icons, "manifest": manifest}[what](found)
+    {"icons": icons, "manifest": manifest, "version": version}[what](found)
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3 or sys.argv[2] not in ("icons", "manifest"):
+    if len(sys.argv) != 3 or sys.argv[2] not in ("icons", "manifest", "version"):
         raise SystemExit(__doc__)
     main(sys.argv[1], sys.argv[2])

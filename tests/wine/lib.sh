@@ -10,9 +10,11 @@
 # that its server and services hold no test runner's pipe open; Mono and
 # Gecko are off (their installers would wait for a click), and so is
 # winemenubuilder, which would turn the prefix's shortcuts and file types
-# into entries of the host's desktop menus.
+# into entries of the host's desktop menus. Wine reads arguments and paths
+# through the Unix locale: UTF-8, whatever the caller's.
 fresh_prefix() {
-    unset WINEPATH WINEQT_QPA_PLATFORM WINEQT_QPA_FONTDIR WINEQT_FORCE_STDERR_LOGGING
+    unset WINEPATH WINEQT_QPA_PLATFORM WINEQT_QPA_FONTDIR WINEQT_FORCE_STDERR_LOGGING LC_ALL LC_CTYPE
+    export LANG=C.UTF-8
     export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=d;mshtml=d;winemenubuilder.exe=d"
     wine_log=$2
     mkdir -p "$WINEPREFIX"

@@ -12,6 +12,9 @@
 set -euo pipefail
 in_wine=$1
 export WINEPREFIX=$2
+# As in_wine.sh runs the tests: wine reads paths through the Unix locale.
+unset LC_ALL LC_CTYPE
+export LANG=C.UTF-8
 . "$(dirname "$0")/../common/lib.sh"
 
 case $3 in
