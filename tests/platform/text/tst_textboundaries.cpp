@@ -94,7 +94,7 @@ void TstTextBoundaries::AddTexts()
     QTest::addColumn<QStringList>("sentences");
     QTest::addColumn<QStringList>("paragraphs");
     const QString acute = QStringLiteral("e\u0301");
-    const QString boldA = QString::fromUcs4(U"\U0001D400");
+    const QString sansA = QString::fromUcs4(U"\U0001D5A0");
     // clang-format off
     QTest::newRow("an empty text is one empty item of each unit")
         << "" << QStringList{""} << QStringList{""} << QStringList{""} << QStringList{""};
@@ -103,9 +103,9 @@ void TstTextBoundaries::AddTexts()
         << QStringList{"c", "a", "f", acute, " ", "o", "k"} << QStringList{"caf" + acute, " ", "ok"}
         << QStringList{"caf" + acute + " ok"} << QStringList{"caf" + acute + " ok"};
     QTest::newRow("a letter outside the BMP is one character of the word")
-        << "a" + boldA + "b c"
-        << QStringList{"a", boldA, "b", " ", "c"} << QStringList{"a" + boldA + "b", " ", "c"}
-        << QStringList{"a" + boldA + "b c"} << QStringList{"a" + boldA + "b c"};
+        << "a" + sansA + "b c"
+        << QStringList{"a", sansA, "b", " ", "c"} << QStringList{"a" + sansA + "b", " ", "c"}
+        << QStringList{"a" + sansA + "b c"} << QStringList{"a" + sansA + "b c"};
     QTest::newRow("CR LF is one character and ends its paragraph")
         << "1,2\r\n3"
         << QStringList{"1", ",", "2", "\r\n", "3"} << QStringList{"1,2", "\r\n", "3"}
