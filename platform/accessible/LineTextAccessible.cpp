@@ -1,6 +1,6 @@
 #include "LineTextAccessible.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -103,20 +103,23 @@ QRect TLineTextAccessible::characterRect(int offset) const
     if (offset < 0 || offset >= shown.size())
         return {};
     const TTextRange character = CharacterAt(offset);
-    const QFontMetrics metrics(Line()->font());
+    const QFontMetricsF metrics(Line()->font());
     const qreal caret = Line()->inputMethodQuery(Qt::ImCursorRectangle).toRectF().center().x();
-    const int left = qRound(caret) + metrics.horizontalAdvance(shown.left(character.Start))
-        - metrics.horizontalAdvance(shown.left(Line()->cursorPosition()));
-    const int width = metrics.horizontalAdvance(shown.mid(character.Start, character.End - character.Start));
-    const QRect local(left, 0, width, Line()->height());
+    const qreal textLeft = caret - metrics.horizontalAdvance(shown.left(Line()->cursorPosition()));
+    // Both edges from the text before them, so that characters abut.
+    const auto edge = [&](int end) {
+        return qRound(textLeft + metrics.horizontalAdvance(shown.left(end)));
+    };
+    const int left = edge(character.Start);
+    const QRect local(left, 0, edge(character.End) - left, Line()->height());
     return {Line()->mapToGlobal(local.topLeft()), local.size()};
 }
 
-// The edit's nearest caret position to the point lies just before or just
-// after the character under it.
+// The edit's one line holds every character; those scrolled out of the
+// edit are under no point.
 int TLineTextAccessible::offsetAtPoint(const QPoint &point) const
 {
-    return CharacterAround(Line()->cursorPositionAt(Line()->mapFromGlobal(point)), point);
+    return Line()->rect().contains(Line()->mapFromGlobal(point)) ? CharacterAtPoint(0, point) : -1;
 }
 
 void TLineTextAccessible::scrollToSubstring(int startIndex, int endIndex)

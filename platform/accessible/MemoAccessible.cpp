@@ -93,14 +93,14 @@ public:
         }
         return {Edit()->viewport()->mapToGlobal(local.topLeft()), local.size()};
     }
-    // The character whose rectangle holds the point, or -1: the editor's
-    // cursor there stands just before or just after it.
+    // The character whose rectangle holds the point, or -1; the editor's
+    // cursor there tells the line.
     int offsetAtPoint(const QPoint &point) const override
     {
         const QPoint local = Edit()->viewport()->mapFromGlobal(point);
         if (!Edit()->viewport()->rect().contains(local))
             return -1;
-        return CharacterAround(Edit()->cursorForPosition(local).position(), point);
+        return CharacterAtPoint(Edit()->cursorForPosition(local).position(), point);
     }
     // Unless it is in view already, the line shown that holds the start goes
     // to the top; the scroll bar counts lines shown. Lines wrap at the

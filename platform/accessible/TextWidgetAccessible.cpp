@@ -1,5 +1,7 @@
 #include "TextWidgetAccessible.h"
 
+#include <algorithm>
+
 // The control's paragraphs, as the boundaries ask for them.
 class TTextWidgetAccessible::TShownParagraphs final : public TParagraphs {
 public:
@@ -38,13 +40,29 @@ TTextRange TTextWidgetAccessible::CharacterAt(int offset) const
     return TextItemAt(TShownParagraphs(*this), offset, TTextUnit::Character);
 }
 
-int TTextWidgetAccessible::CharacterAround(int caret, const QPoint &point) const
+// The caret position nearest to the point, as the toolkit finds it, stands
+// on the right line, or at the start of the next one where a wrapped line
+// ends; across, the toolkit's finding can be far off after a combining mark
+// (Qt 6.4, where a face lacks the mark), so the character is found by the
+// rectangles themselves, which run left to right along a line.
+int TTextWidgetAccessible::CharacterAtPoint(int caret, const QPoint &point) const
 {
-    const TShownParagraphs shown(*this);
-    for (const TTextRange character : {TextItemBefore(shown, caret, TTextUnit::Character),
-                                       TextItemAt(shown, caret, TTextUnit::Character)}) {
-        if (character.Start >= 0 && characterRect(character.Start).contains(point))
-            return character.Start;
+    for (const int onLine : {caret, caret - 1}) {
+        const TTextRange line = LineAt(std::max(onLine, 0));
+        int low = line.Start;
+        int high = line.End;
+        if (high <= low)
+            continue;
+        while (high - low > 1) {
+            const int middle = low + (high - low) / 2;
+            if (characterRect(middle).left() <= point.x())
+                low = middle;
+            else
+                high = middle;
+        }
+        const int found = CharacterAt(low).Start;
+        if (characterRect(found).contains(point))
+            return found;
     }
     return -1;
 }

@@ -42,9 +42,9 @@ protected:
 
     // The character (all a user sees as one) that holds the offset.
     TTextRange CharacterAt(int offset) const;
-    // Of the characters either side of a caret position, the one whose
-    // rectangle holds the point, or -1.
-    int CharacterAround(int caret, const QPoint &point) const;
+    // The character whose rectangle holds the point, or -1, on the line
+    // shown that holds the caret position nearest to the point.
+    int CharacterAtPoint(int caret, const QPoint &point) const;
 
 private:
     class TShownParagraphs;

@@ -3,6 +3,7 @@
 // of it; the caret, the selection and edits as the user's.
 
 #include "AccessibilityListener.h"
+#include "CharacterPoints.h"
 #include "Memo.h"
 #include "accessible/AccessibleInterfaces.h"
 
@@ -48,6 +49,7 @@ private slots:
     void visibleLinesLieOneLineHeightApart();
     void pointInsideACharacterMapsBackToIt_data();
     void pointInsideACharacterMapsBackToIt();
+    void charactersOfSeveralUnitsAreWhole();
     void scrolledOutLinesLieOutsideTheViewport();
     void wrappedLineReadsAsTheLinesItShows();
     void scrollToSubstringShowsItAndLeavesTheCaret();
@@ -257,6 +259,21 @@ void TstMemoAccessible::pointInsideACharacterMapsBackToIt()
     }
     QCOMPARE(Text()->offsetAtPoint(Viewport().topLeft() - QPoint(1, 1)), -1);
     QCOMPARE(Text()->offsetAtPoint(Viewport().bottomLeft() + QPoint(0, 1)), -1);
+}
+
+// A letter with its accent and a letter outside the BMP are one character
+// each, as is every other character and line break; a point right of a
+// line's break, or below the last line, is in none.
+void TstMemoAccessible::charactersOfSeveralUnitsAreWhole()
+{
+    Memo->AppendLine("cafe\u0301 ok");
+    Memo->AppendLine("a" + QString::fromUcs4(U"\U0001D5A0") + "b c");
+    const QStringList faults = CharacterPointFaults(Text(), 0, Text()->characterCount());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    const QRect lineBreak = Text()->characterRect(8);
+    QCOMPARE(Text()->offsetAtPoint(lineBreak.center() + QPoint(lineBreak.width(), 0)), -1);
+    const QRect last = Text()->characterRect(Text()->characterCount() - 1);
+    QCOMPARE(Text()->offsetAtPoint(last.center() + QPoint(0, 3 * last.height())), -1);
 }
 
 // Lines above the view lie above the viewport, lines below it below: each
