@@ -1,0 +1,156 @@
+// The text boundaries on any text against what must hold of any items:
+// outside the text there are none; "after" from 0 steps through the whole
+// text in items that meet; at every offset the item there holds it and its
+// neighbours meet it, none only at the text's ends; characters are the
+// graphemes of the whole text, and no item of any unit splits one or ends
+// where neither the whole text's segmentation nor a paragraph's end puts a
+// boundary; paragraphs end after their line break.
+#include "Check.h"
+#include "TextBoundaries.h"
+
+#include <QList>
+#include <QString>
+#include <QTextBoundaryFinder>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+// Every offset of every unit is asked, so the text is kept short.
+constexpr qsizetype MaxLength = 256;
+
+constexpr TTextUnit Units[] = {TTextUnit::Character, TTextUnit::Word, TTextUnit::Sentence,
+                               TTextUnit::Paragraph};
+
+// The first byte chooses how the rest reads: UTF-8, which mutates well, or
+// raw UTF-16, which reaches lone surrogates and every other code unit.
+QString Decode(const std::uint8_t *data, std::size_t size)
+{
+    if (size == 0)
+        return {};
+    const char *rest = reinterpret_cast<const char *>(data + 1);
+    const qsizetype restSize = qsizetype(size - 1);
+    if (data[0] % 2 == 0)
+        return QString::fromUtf8(rest, restSize).left(MaxLength);
+    QString text(std::min(restSize / 2, MaxLength), Qt::Uninitialized);
+    std::memcpy(text.data(), rest, std::size_t(text.size()) * 2);
+    return text;
+}
+
+QList<int> Boundaries(QTextBoundaryFinder::BoundaryType type, const QString &text)
+{
+    QList<int> found{0};
+    QTextBoundaryFinder finder(type, text);
+    for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary())
+        found.append(int(at));
+    if (found.last() != text.size())
+        found.append(int(text.size()));
+    return found;
+}
+
+QTextBoundaryFinder::BoundaryType FinderType(TTextUnit unit)
+{
+    switch (unit) {
+    case TTextUnit::Word:
+        return QTextBoundaryFinder::Word;
+    case TTextUnit::Sentence:
+        return QTextBoundaryFinder::Sentence;
+    default:
+        return QTextBoundaryFinder::Grapheme;
+    }
+}
+
+bool IsNone(TTextRange item)
+{
+    return item == TTextRange{};
+}
+
+bool Inside(TTextRange item, int length)
+{
+    return 0 <= item.Start && item.Start <= item.End && item.End <= length;
+}
+
+// "After" from 0, each item starting where the last ended, up to the end.
+QList<TTextRange> CheckChain(const TParagraphs &text, TTextUnit unit)
+{
+    const int length = text.Length();
+    QList<TTextRange> items;
+    TTextRange item = TextItemAt(text, 0, unit);
+    int reached = 0;
+    while (!IsNone(item)) {
+        Check(item.Start == reached, "each item starts where the one before ended");
+        Check(item.End > item.Start || length == 0, "only an empty text has an empty item");
+        Check(int(items.size()) <= length, "stepping through the text ends");
+        items.append(item);
+        reached = item.End;
+        item = TextItemAfter(text, item.Start, unit);
+    }
+    Check(reached == length, "the items reach the end of the text");
+    return items;
+}
+
+void CheckOffset(const TParagraphs &text, TTextUnit unit, int offset, const QList<TTextRange> &items)
+{
+    const int length = text.Length();
+    const TTextRange at = TextItemAt(text, offset, unit);
+    Check(Inside(at, length), "the item at an offset lies in the text");
+    Check(items.contains(at) || at == TTextRange{length, length},
+          "the item at an offset is one of the text's");
+    Check(at.Start <= offset && (offset < at.End || at.End == length), "the item at an offset holds it");
+    const TTextRange before = TextItemBefore(text, offset, unit);
+    if (at.Start == 0)
+        Check(IsNone(before), "nothing lies before the first item");
+    else
+        Check(before.End == at.Start && items.contains(before),
+              "the item before ends where the one at starts");
+    const TTextRange after = TextItemAfter(text, offset, unit);
+    if (at.End == length)
+        Check(IsNone(after), "nothing lies after the last item");
+    else
+        Check(after.Start == at.End && items.contains(after), "the item after starts where the one at ends");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QString text = Decode(data, size);
+    const TPlainParagraphs paragraphs(text);
+    const int length = int(text.size());
+    const QList<int> graphemes = Boundaries(QTextBoundaryFinder::Grapheme, text);
+
+    for (const TTextUnit unit : Units) {
+        for (const int outside : {-1, length + 1}) {
+            Check(IsNone(TextItemBefore(paragraphs, outside, unit))
+                      && IsNone(TextItemAt(paragraphs, outside, unit))
+                      && IsNone(TextItemAfter(paragraphs, outside, unit)),
+                  "no item outside the text");
+        }
+        const QList<TTextRange> items = CheckChain(paragraphs, unit);
+        for (int offset = 0; offset <= length; ++offset)
+            CheckOffset(paragraphs, unit, offset, items);
+
+        const QList<int> whole = Boundaries(FinderType(unit), text);
+        for (const TTextRange item : items) {
+            Check(graphemes.contains(item.Start) && graphemes.contains(item.End),
+                  "no item splits a character");
+            const bool paragraphEnd = item.End == length || text.at(item.End - 1) == u'\n';
+            switch (unit) {
+            case TTextUnit::Character:
+                Check(graphemes.indexOf(item.End) == graphemes.indexOf(item.Start) + 1,
+                      "a character is one grapheme of the whole text");
+                break;
+            case TTextUnit::Paragraph:
+                Check(paragraphEnd && !text.mid(item.Start, item.End - item.Start - 1).contains(u'\n'),
+                      "a paragraph ends after its one line break");
+                break;
+            default:
+                Check(whole.contains(item.End) || paragraphEnd,
+                      "an item ends at a boundary of the whole text or at a paragraph's end");
+                break;
+            }
+        }
+    }
+    return 0;
+}
