@@ -2,9 +2,9 @@
 // outside the text there are none; "after" from 0 steps through the whole
 // text in items that meet; at every offset the item there holds it and its
 // neighbours meet it, none only at the text's ends; characters are the
-// graphemes of the whole text, and no item of any unit splits one or ends
-// where neither the whole text's segmentation nor a paragraph's end puts a
-// boundary; paragraphs end after their line break.
+// graphemes of the whole text; no word or sentence has an edge where neither
+// the whole text's segmentation nor a paragraph's end puts one; paragraphs
+// end after their line break.
 #include "Check.h"
 #include "TextBoundaries.h"
 
@@ -13,6 +13,7 @@
 #include <QTextBoundaryFinder>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -49,6 +50,19 @@ QList<int> Boundaries(QTextBoundaryFinder::BoundaryType type, const QString &tex
     return found;
 }
 
+// The whole text's graphemes. CR LF is always one (GB3 of UAX #29), but
+// Qt 6.4 and 6.8 split it where a Devanagari letter follows with nothing,
+// or only line breaks or controls, between (as in "\r\n\u0915"): there the
+// whole text's segmentation errs, and the paragraphs' is right.
+QList<int> Graphemes(const QString &text)
+{
+    QList<int> found = Boundaries(QTextBoundaryFinder::Grapheme, text);
+    found.removeIf([&](int at) {
+        return at > 0 && at < text.size() && text.at(at - 1) == u'\r' && text.at(at) == u'\n';
+    });
+    return found;
+}
+
 QTextBoundaryFinder::BoundaryType FinderType(TTextUnit unit)
 {
     switch (unit) {
@@ -59,6 +73,34 @@ QTextBoundaryFinder::BoundaryType FinderType(TTextUnit unit)
     default:
         return QTextBoundaryFinder::Grapheme;
     }
+}
+
+const char *UnitName(TTextUnit unit)
+{
+    switch (unit) {
+    case TTextUnit::Character:
+        return "character";
+    case TTextUnit::Word:
+        return "word";
+    case TTextUnit::Sentence:
+        return "sentence";
+    case TTextUnit::Paragraph:
+        return "paragraph";
+    }
+    return "";
+}
+
+// Before a broken property aborts: the text as \u escapes, so that it can
+// be retyped, and the item that broke it.
+void CheckItem(bool holds, const char *property, const QString &text, TTextUnit unit, TTextRange item)
+{
+    if (!holds) {
+        std::fprintf(stderr, "text \"");
+        for (const QChar c : text)
+            std::fprintf(stderr, "\\u%04x", unsigned(c.unicode()));
+        std::fprintf(stderr, "\", %s %d..%d\n", UnitName(unit), item.Start, item.End);
+    }
+    Check(holds, property);
 }
 
 bool IsNone(TTextRange item)
@@ -118,7 +160,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString text = Decode(data, size);
     const TPlainParagraphs paragraphs(text);
     const int length = int(text.size());
-    const QList<int> graphemes = Boundaries(QTextBoundaryFinder::Grapheme, text);
+    const QList<int> graphemes = Graphemes(text);
 
     for (const TTextUnit unit : Units) {
         for (const int outside : {-1, length + 1}) {
@@ -133,21 +175,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
         const QList<int> whole = Boundaries(FinderType(unit), text);
         for (const TTextRange item : items) {
-            Check(graphemes.contains(item.Start) && graphemes.contains(item.End),
-                  "no item splits a character");
+            if (length == 0)
+                break;  // its one item is empty, and so is every segmentation
+            const bool paragraphStart = item.Start == 0 || text.at(item.Start - 1) == u'\n';
             const bool paragraphEnd = item.End == length || text.at(item.End - 1) == u'\n';
             switch (unit) {
             case TTextUnit::Character:
-                Check(graphemes.indexOf(item.End) == graphemes.indexOf(item.Start) + 1,
-                      "a character is one grapheme of the whole text");
+                CheckItem(graphemes.contains(item.Start)
+                              && graphemes.indexOf(item.End) == graphemes.indexOf(item.Start) + 1,
+                          "a character is one grapheme of the whole text", text, unit, item);
                 break;
             case TTextUnit::Paragraph:
-                Check(paragraphEnd && !text.mid(item.Start, item.End - item.Start - 1).contains(u'\n'),
-                      "a paragraph ends after its one line break");
+                CheckItem(paragraphStart && paragraphEnd
+                              && !text.mid(item.Start, item.End - item.Start - 1).contains(u'\n'),
+                          "a paragraph ends after its one line break", text, unit, item);
                 break;
             default:
-                Check(whole.contains(item.End) || paragraphEnd,
-                      "an item ends at a boundary of the whole text or at a paragraph's end");
+                // Unicode's words can split a grapheme (after a prepended
+                // sign such as U+0600), in the whole text as in a paragraph:
+                // the paragraphs add no edge of their own.
+                CheckItem((whole.contains(item.Start) || paragraphStart)
+                              && (whole.contains(item.End) || paragraphEnd),
+                          "an item's edges are boundaries of the whole text or a paragraph's ends", text,
+                          unit, item);
                 break;
             }
         }
