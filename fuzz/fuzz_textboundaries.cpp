@@ -21,8 +21,14 @@ namespace {
 // Every offset of every unit is asked, so the text is kept short.
 constexpr qsizetype MaxLength = 256;
 
-constexpr TTextUnit Units[] = {TTextUnit::Character, TTextUnit::Word, TTextUnit::Sentence,
-                               TTextUnit::Paragraph};
+struct TUnit {
+    TTextUnit Unit;
+    const char *Name;
+};
+constexpr TUnit Units[] = {{TTextUnit::Character, "character"},
+                           {TTextUnit::Word, "word"},
+                           {TTextUnit::Sentence, "sentence"},
+                           {TTextUnit::Paragraph, "paragraph"}};
 
 // The first byte chooses how the rest reads: UTF-8, which mutates well, or
 // raw UTF-16, which reaches lone surrogates and every other code unit.
@@ -63,42 +69,15 @@ QList<int> Graphemes(const QString &text)
     return found;
 }
 
-QTextBoundaryFinder::BoundaryType FinderType(TTextUnit unit)
-{
-    switch (unit) {
-    case TTextUnit::Word:
-        return QTextBoundaryFinder::Word;
-    case TTextUnit::Sentence:
-        return QTextBoundaryFinder::Sentence;
-    default:
-        return QTextBoundaryFinder::Grapheme;
-    }
-}
-
-const char *UnitName(TTextUnit unit)
-{
-    switch (unit) {
-    case TTextUnit::Character:
-        return "character";
-    case TTextUnit::Word:
-        return "word";
-    case TTextUnit::Sentence:
-        return "sentence";
-    case TTextUnit::Paragraph:
-        return "paragraph";
-    }
-    return "";
-}
-
 // Before a broken property aborts: the text as \u escapes, so that it can
 // be retyped, and the item that broke it.
-void CheckItem(bool holds, const char *property, const QString &text, TTextUnit unit, TTextRange item)
+void CheckItem(bool holds, const char *property, const QString &text, const TUnit &unit, TTextRange item)
 {
     if (!holds) {
         std::fprintf(stderr, "text \"");
         for (const QChar c : text)
             std::fprintf(stderr, "\\u%04x", unsigned(c.unicode()));
-        std::fprintf(stderr, "\", %s %d..%d\n", UnitName(unit), item.Start, item.End);
+        std::fprintf(stderr, "\", %s %d..%d\n", unit.Name, item.Start, item.End);
     }
     Check(holds, property);
 }
@@ -162,7 +141,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const int length = int(text.size());
     const QList<int> graphemes = Graphemes(text);
 
-    for (const TTextUnit unit : Units) {
+    for (const TUnit &entry : Units) {
+        const TTextUnit unit = entry.Unit;
         for (const int outside : {-1, length + 1}) {
             Check(IsNone(TextItemBefore(paragraphs, outside, unit))
                       && IsNone(TextItemAt(paragraphs, outside, unit))
@@ -173,7 +153,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         for (int offset = 0; offset <= length; ++offset)
             CheckOffset(paragraphs, unit, offset, items);
 
-        const QList<int> whole = Boundaries(FinderType(unit), text);
+        // Words' and sentences' boundaries as the toolkit finds them in the whole text.
+        const QList<int> whole = unit == TTextUnit::Word || unit == TTextUnit::Sentence
+            ? Boundaries(unit == TTextUnit::Word ? QTextBoundaryFinder::Word : QTextBoundaryFinder::Sentence,
+                         text)
+            : QList<int>();
         for (const TTextRange item : items) {
             if (length == 0)
                 break;  // its one item is empty, and so is every segmentation
@@ -183,12 +167,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             case TTextUnit::Character:
                 CheckItem(graphemes.contains(item.Start)
                               && graphemes.indexOf(item.End) == graphemes.indexOf(item.Start) + 1,
-                          "a character is one grapheme of the whole text", text, unit, item);
+                          "a character is one grapheme of the whole text", text, entry, item);
                 break;
             case TTextUnit::Paragraph:
                 CheckItem(paragraphStart && paragraphEnd
                               && !text.mid(item.Start, item.End - item.Start - 1).contains(u'\n'),
-                          "a paragraph ends after its one line break", text, unit, item);
+                          "a paragraph ends after its one line break", text, entry, item);
                 break;
             default:
                 // Unicode's words can split a grapheme (after a prepended
@@ -197,7 +181,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 CheckItem((whole.contains(item.Start) || paragraphStart)
                               && (whole.contains(item.End) || paragraphEnd),
                           "an item's edges are boundaries of the whole text or a paragraph's ends", text,
-                          unit, item);
+                          entry, item);
                 break;
             }
         }

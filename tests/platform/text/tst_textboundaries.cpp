@@ -7,27 +7,14 @@
 
 namespace {
 
-constexpr TTextUnit Units[] = {TTextUnit::Character, TTextUnit::Word, TTextUnit::Sentence,
-                               TTextUnit::Paragraph};
+constexpr std::pair<TTextUnit, const char *> Units[] = {{TTextUnit::Character, "character"},
+                                                        {TTextUnit::Word, "word"},
+                                                        {TTextUnit::Sentence, "sentence"},
+                                                        {TTextUnit::Paragraph, "paragraph"}};
 
-const char *UnitName(TTextUnit unit)
+QString Where(const char *unit, int offset)
 {
-    switch (unit) {
-    case TTextUnit::Character:
-        return "character";
-    case TTextUnit::Word:
-        return "word";
-    case TTextUnit::Sentence:
-        return "sentence";
-    case TTextUnit::Paragraph:
-        return "paragraph";
-    }
-    return "";
-}
-
-QString Where(TTextUnit unit, int offset)
-{
-    return QString("%1 at %2").arg(UnitName(unit)).arg(offset);
+    return QString("%1 at %2").arg(unit).arg(offset);
 }
 
 // The items from the start on, as a reader steps through them by "after".
@@ -180,11 +167,11 @@ void TstTextBoundaries::neighboursMeetTheItemAtEveryOffset()
     QFETCH(QString, text);
     const TPlainParagraphs plain(text);
     const int length = int(text.size());
-    for (const TTextUnit unit : Units) {
+    for (const auto &[unit, name] : Units) {
         QList<TTextRange> items = ChainedItems(plain, unit);
         items.append({length, length});
         for (int offset = 0; offset <= length; ++offset) {
-            const QString where = Where(unit, offset);
+            const QString where = Where(name, offset);
             const TTextRange at = TextItemAt(plain, offset, unit);
             QVERIFY2(items.contains(at), qPrintable(where));
             if (offset < length)
@@ -208,12 +195,12 @@ void TstTextBoundaries::neighboursMeetTheItemAtEveryOffset()
 void TstTextBoundaries::outsideTheTextThereIsNoItem()
 {
     const TPlainParagraphs plain(QStringLiteral("a b\nc"));
-    for (const TTextUnit unit : Units) {
+    for (const auto &[unit, name] : Units) {
         for (const int offset : {-1, 6}) {
             for (const TTextRange item :
                  {TextItemBefore(plain, offset, unit), TextItemAt(plain, offset, unit),
                   TextItemAfter(plain, offset, unit)})
-                QVERIFY2(item == TTextRange{}, qPrintable(Where(unit, offset)));
+                QVERIFY2(item == TTextRange{}, qPrintable(Where(name, offset)));
         }
     }
 }
