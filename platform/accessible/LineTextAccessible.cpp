@@ -93,8 +93,9 @@ int TLineTextAccessible::characterCount() const
 // a user sees. The edit tells where its caret stands only as the rectangle
 // it asks an input method to keep clear, which the toolkit centres on the
 // caret for a caret 1 pixel wide (the style's default). That is assumed
-// here, and guarded by TstSpinEditAccessible::charactersLieWhereTheyShow,
-// where a point in each character must map back to it. Down, the edit's
+// here, and guarded by TstSpinEditAccessible::charactersLieWhereTheyShow
+// and TstLineEditAccessible::charactersLieWhereTheEditDrawsThem, where
+// points in each character must map back to it. Down, the edit's
 // one line is the whole edit, so that a review of the screen by rows finds
 // the text on the row the control stands on.
 QRect TLineTextAccessible::characterRect(int offset) const

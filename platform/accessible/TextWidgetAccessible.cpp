@@ -43,8 +43,9 @@ TTextRange TTextWidgetAccessible::CharacterAt(int offset) const
 // The caret position nearest to the point, as the toolkit finds it, stands
 // on the right line, or at the start of the next one where a wrapped line
 // ends; across, the toolkit's finding can be far off after a combining mark
-// (Qt 6.4, where a face lacks the mark), so the character is found by the
-// rectangles themselves, which run left to right along a line.
+// that the face lacks (Qt 6.4 and 6.8: in "cafe\u0301 ok" in Nimbus Sans, a
+// point in the blank gives the end of the text), so the character is found
+// by the rectangles themselves, which run left to right along a line.
 int TTextWidgetAccessible::CharacterAtPoint(int caret, const QPoint &point) const
 {
     for (const int onLine : {caret, caret - 1}) {

@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QLineEdit>
 #include <QTest>
+#include <QTextBoundaryFinder>
 #include <memory>
 
 namespace {
@@ -89,8 +90,9 @@ void TstLineEditAccessible::charactersLieWhereTheEditDrawsThem_data()
     QTest::newRow("several blanks and punctuation, caret inside") << "Hi,   you." << 4;
 }
 
-// Each character whole, and a point outside the text gives none: left of
-// the first, right of the last, above and below the edit.
+// Each character whole, its edges where the edit puts its caret, and a
+// point outside the text gives none: left of the first, right of the last,
+// above and below the edit.
 void TstLineEditAccessible::charactersLieWhereTheEditDrawsThem()
 {
     QFETCH(QString, text);
@@ -100,8 +102,26 @@ void TstLineEditAccessible::charactersLieWhereTheEditDrawsThem()
     const QStringList faults = CharacterPointFaults(Text(), 0, int(text.size()));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 
-    const QRect first = Text()->characterRect(0);
-    const QRect last = Text()->characterRect(int(text.size()) - 1);
+    // Where the edit itself puts its caret at each character's edges, the
+    // characters found before the caret moves.
+    QList<QRect> characters;
+    for (int offset = 0; offset < text.size(); ++offset)
+        characters.append(Text()->characterRect(offset));
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype edge = 0; edge >= 0; edge = finder.toNextBoundary()) {
+        Edit->setCursorPosition(int(edge));
+        const qreal caret = Edit->inputMethodQuery(Qt::ImCursorRectangle).toRectF().center().x();
+        const int shown = Edit->mapToGlobal(QPoint(qRound(caret), 0)).x();
+        const int found = edge < text.size() ? characters[edge].left() : characters.last().right() + 1;
+        QVERIFY2(qAbs(shown - found) <= 1,
+                 qPrintable(QString("at %1 the caret stands at %2, the character edge at %3")
+                                .arg(edge)
+                                .arg(shown)
+                                .arg(found)));
+    }
+
+    const QRect first = characters.first();
+    const QRect last = characters.last();
     const QRect edit(Edit->mapToGlobal(QPoint(0, 0)), Edit->size());
     QVERIFY(edit.contains(first) && edit.contains(last));
     for (const QPoint outside :
