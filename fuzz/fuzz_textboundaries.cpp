@@ -1,8 +1,8 @@
 // The text boundaries on any text against what must hold of any items:
 // outside the text there are none; "after" from 0 steps through the whole
 // text in items that meet; at every offset the item there holds it and its
-// neighbours meet it, none only at the text's ends; no character splits CR
-// LF or a pair of surrogates; paragraphs end after their line break; and,
+// neighbours meet it, none only at the text's ends; no item splits CR LF
+// or a pair of surrogates; paragraphs end after their line break; and,
 // where the toolkit segments alike in a paragraph and in the whole text,
 // characters are the whole text's graphemes and no word or sentence has an
 // edge where neither the whole text's segmentation nor a paragraph's end
@@ -181,10 +181,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 break;  // its one item is empty, and so is every segmentation
             const bool paragraphStart = item.Start == 0 || text.at(item.Start - 1) == u'\n';
             const bool paragraphEnd = item.End == length || text.at(item.End - 1) == u'\n';
+            CheckItem(!InsideAPair(text, item.Start) && !InsideAPair(text, item.End),
+                      "no item splits CR LF or a pair of surrogates", text, entry, item);
             switch (unit) {
             case TTextUnit::Character:
-                CheckItem(!InsideAPair(text, item.Start) && !InsideAPair(text, item.End),
-                          "no character splits CR LF or a pair of surrogates", text, entry, item);
                 CheckItem(byContext
                               || (graphemes.contains(item.Start)
                                   && graphemes.indexOf(item.End) == graphemes.indexOf(item.Start) + 1),

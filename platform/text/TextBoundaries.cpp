@@ -26,6 +26,18 @@ bool EndsItem(const QTextBoundaryFinder &finder, TTextUnit unit)
     return finder.boundaryReasons() & (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem);
 }
 
+// A pair of surrogates and CR LF are always one character, but Qt 6.4 and
+// 6.8 split them after a Devanagari, Thai or Khmer letter ("\u0915\r\n",
+// and an emoji there): such a place is no boundary.
+bool SplitsAPair(const QString &text, qsizetype at)
+{
+    if (at <= 0 || at >= text.size())
+        return false;
+    const QChar before = text.at(at - 1);
+    const QChar after = text.at(at);
+    return (before == u'\r' && after == u'\n') || (before.isHighSurrogate() && after.isLowSurrogate());
+}
+
 // The item of one paragraph that holds the character at the offset,
 // 0 <= offset < text.size(). Each search moves one way from the offset and
 // stops at the paragraph's ends, where the finder gives -1.
@@ -35,11 +47,11 @@ TTextRange ItemInParagraph(const QString &text, int offset, TTextUnit unit)
     QTextBoundaryFinder finder(FinderType(unit), text);
     finder.setPosition(offset);
     qsizetype start = offset;
-    while (start > 0 && !(finder.isAtBoundary() && EndsItem(finder, unit)))
+    while (start > 0 && !(finder.isAtBoundary() && EndsItem(finder, unit) && !SplitsAPair(text, start)))
         start = finder.toPreviousBoundary();
     finder.setPosition(offset);
     qsizetype end = finder.toNextBoundary();
-    while (end > 0 && end < length && !EndsItem(finder, unit))
+    while (end > 0 && end < length && (!EndsItem(finder, unit) || SplitsAPair(text, end)))
         end = finder.toNextBoundary();
     return {int(std::max<qsizetype>(start, 0)), int(end < 0 ? length : std::min(end, length))};
 }

@@ -354,6 +354,8 @@ void TstTextBoundaries::itemsAtTheEdges_data()
     row("its second half is in that character", wide, 2, QAccessible::CharBoundary, TCall::At, sansA, 1);
     row("before the letter after it, the whole letter", wide, 3, QAccessible::CharBoundary, TCall::Before,
         sansA, 1);
+    row("after a Devanagari letter, the letter outside the BMP is still whole", "\u0915" + sansA, 1,
+        QAccessible::CharBoundary, TCall::At, sansA, 1);
     row("the word holds the letter outside the BMP", wide, 2, QAccessible::WordBoundary, TCall::At,
         "a" + sansA + "b", 0);
     row("several blanks and a sign are one item", "Hi,   you.", 4, QAccessible::WordBoundary, TCall::At,

@@ -93,6 +93,10 @@ void TstTextBoundaries::AddTexts()
         << "a" + sansA + "b c"
         << QStringList{"a", sansA, "b", " ", "c"} << QStringList{"a" + sansA + "b", " ", "c"}
         << QStringList{"a" + sansA + "b c"} << QStringList{"a" + sansA + "b c"};
+    QTest::newRow("after a Devanagari letter, a letter outside the BMP and CR LF are still one character each")
+        << "\u0915" + sansA + "\r\n"
+        << QStringList{"\u0915", sansA, "\r\n"} << QStringList{"\u0915" + sansA, "\r\n"}
+        << QStringList{"\u0915" + sansA + "\r\n"} << QStringList{"\u0915" + sansA + "\r\n"};
     QTest::newRow("CR LF is one character and ends its paragraph")
         << "1,2\r\n3"
         << QStringList{"1", ",", "2", "\r\n", "3"} << QStringList{"1,2", "\r\n", "3"}
