@@ -38,8 +38,8 @@ QStringList Texts(const QString &text, const QList<TTextRange> &items)
 // A text that notes each paragraph it is asked for.
 class TCountedParagraphs : public TParagraphs {
 public:
-    explicit TCountedParagraphs(const QString &text) : Plain(text), Length_(int(text.size())) {}
-    int Length() const override { return Length_; }
+    explicit TCountedParagraphs(const QString &text) : Plain(text) {}
+    int Length() const override { return Plain.Length(); }
     TParagraph At(int offset) const override
     {
         TParagraph paragraph = Plain.At(offset);
@@ -50,7 +50,6 @@ public:
 
 private:
     TPlainParagraphs Plain;
-    int Length_;
 };
 
 }  // namespace
