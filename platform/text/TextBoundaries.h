@@ -4,9 +4,10 @@
 #include <utility>
 
 // The items a reader steps through in a text. Characters are what a user
-// sees as one (a letter with its accents, a pair of surrogates, CR LF);
-// words, as Unicode segments them, alternate with what lies between them;
-// sentences likewise; a paragraph ends after its line break.
+// sees as one (a letter with its accents, a pair of surrogates, CR LF; the
+// last two whole even where the toolkit splits them, after a Devanagari
+// letter); words, as Unicode segments them, alternate with what lies
+// between them; sentences likewise; a paragraph ends after its line break.
 enum class TTextUnit { Character, Word, Sentence, Paragraph };
 
 // From Start up to End, in UTF-16 units; none is -1, -1.
