@@ -199,7 +199,7 @@ protected:
     // A block, and the line break after it; only the block asked about is read.
     TParagraphs::TParagraph ParagraphAt(int offset) const override
     {
-        const QTextBlock block = At(offset).block();
+        const QTextBlock block = Edit()->document()->findBlock(offset);
         return {block.position(), block.next().isValid() ? block.text() + u'\n' : block.text()};
     }
 };
