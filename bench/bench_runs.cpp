@@ -5,6 +5,7 @@
 #include "BareLoops.h"
 #include "Counter.h"
 #include "Form1.h"
+#include "TextQueries.h"
 #include "Timings.h"
 
 #include <benchmark/benchmark.h>
@@ -226,6 +227,8 @@ int main(int argc, char *argv[])
     }
     RegisterBareRun("builtin", BuiltInCombinations, Combinations20);
     RegisterBareRun("engine", EngineCombinations, Combinations20);
+    // Last: a paste leaves Results longer than any run does.
+    RegisterTextQueries(form);
 
     TTimingCollector timings;
     benchmark::RunSpecifiedBenchmarks(&timings);

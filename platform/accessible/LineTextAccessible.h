@@ -5,9 +5,12 @@
 class QLineEdit;
 
 // The text of a control that shows it in a one-line edit: the edit's text,
-// caret and selection, each character where the edit draws it, and edits
-// written in unfiltered, as a paste is. Editable unless the edit is read
-// only; its value is the text as typed.
+// caret and selection, and each character where the edit draws it. Edits go
+// in as typed: the range selected, then written through the edit, which
+// keeps its undo history, filters and caret as for a user; refused where
+// the edit is read only. A text the edit hides (its echo mode other than
+// Normal) reads as none, and as a password edit's; edits through the
+// interface are refused there too, since no offset into it can be read.
 class TLineTextAccessible : public TTextWidgetAccessible {
 public:
     using TTextWidgetAccessible::text;
@@ -36,4 +39,10 @@ public:
 
 protected:
     virtual QLineEdit *Line() const = 0;
+
+private:
+    bool Hidden() const;
+    // The text as a reader may read it: none where the edit hides it.
+    QString Shown() const;
+    bool Editable() const;
 };

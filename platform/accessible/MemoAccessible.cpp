@@ -71,40 +71,36 @@ public:
     }
     int characterCount() const override { return Edit()->document()->characterCount() - 1; }
 
-    // Where the editor draws the character: from the caret before it to the
-    // caret after it, or, at the end of a line shown, as wide as the font
-    // makes it (a line break as a blank). In screen coordinates; lines
-    // scrolled out lie outside the viewport.
+    // Where the editor draws the character (all a user sees as one): from
+    // the caret before it to the caret after it, or, at the end of a line
+    // shown, as wide as the font makes it (a line break as a blank). In
+    // screen coordinates; lines scrolled out lie outside the viewport.
     QRect characterRect(int offset) const override
     {
         if (offset < 0 || offset >= characterCount())
             return {};
-        const QRect before = Edit()->cursorRect(At(offset));
-        const QRect after = Edit()->cursorRect(At(offset + 1));
+        const TTextRange character = CharacterAt(offset);
+        const QRect before = Edit()->cursorRect(At(character.Start));
+        const QRect after = Edit()->cursorRect(At(character.End));
         QRect local(before.x(), before.y(), 0, before.height());
         if (after.y() == before.y()) {
             local.setLeft(std::min(before.x(), after.x()));
             local.setWidth(std::abs(after.x() - before.x()));
         } else {
-            const QChar shown = Edit()->document()->characterAt(offset);
-            local.setWidth(QFontMetrics(Edit()->font())
-                               .horizontalAdvance(shown == QChar::ParagraphSeparator ? QChar(u' ') : shown));
+            const QString shown = text(character.Start, character.End);
+            local.setWidth(
+                QFontMetrics(Edit()->font()).horizontalAdvance(shown == u"\n" ? QStringLiteral(" ") : shown));
         }
         return {Edit()->viewport()->mapToGlobal(local.topLeft()), local.size()};
     }
-    // The character whose rectangle holds the point, or -1: the editor's
-    // cursor there stands just before or just after it.
+    // The character whose rectangle holds the point, or -1; the editor's
+    // cursor there tells the line.
     int offsetAtPoint(const QPoint &point) const override
     {
         const QPoint local = Edit()->viewport()->mapFromGlobal(point);
         if (!Edit()->viewport()->rect().contains(local))
             return -1;
-        const int between = Edit()->cursorForPosition(local).position();
-        for (const int offset : {between - 1, between}) {
-            if (characterRect(offset).contains(point))
-                return offset;
-        }
-        return -1;
+        return CharacterAtPoint(Edit()->cursorForPosition(local).position(), point);
     }
     // Unless it is in view already, the line shown that holds the start goes
     // to the top; the scroll bar counts lines shown. Lines wrap at the
@@ -185,21 +181,26 @@ private:
     }
 
 protected:
-    TLine LineAt(int offset) const override
+    // A block's last line shown ends after its line break; the last block
+    // has none. A line wrapped at the width ends where the next one starts.
+    TTextRange LineAt(int offset) const override
     {
         const QTextBlock block = At(offset).block();
-        const int blockEnd = block.position() + block.length() - 1;
+        const int blockBreak = block.position() + block.length() - 1;
         const QTextLine line = LaidOut(block)->lineForTextPosition(offset - block.position());
-        TLine shown{block.position(), blockEnd, -1};
+        TTextRange shown{block.position(), block.next().isValid() ? blockBreak + 1 : blockBreak};
         if (line.isValid()) {
             shown.Start += line.textStart();
-            shown.End = std::min(shown.Start + line.textLength(), blockEnd);
+            if (shown.Start + line.textLength() < blockBreak)
+                shown.End = shown.Start + line.textLength();
         }
-        if (shown.End < blockEnd)
-            shown.Next = shown.End;
-        else if (block.next().isValid())
-            shown.Next = blockEnd + 1;
         return shown;
+    }
+    // A block, and the line break after it; only the block asked about is read.
+    TParagraphs::TParagraph ParagraphAt(int offset) const override
+    {
+        const QTextBlock block = Edit()->document()->findBlock(offset);
+        return {block.position(), block.next().isValid() ? block.text() + u'\n' : block.text()};
     }
 };
 

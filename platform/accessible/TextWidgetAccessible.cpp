@@ -1,34 +1,17 @@
 #include "TextWidgetAccessible.h"
 
-#include <QTextBoundaryFinder>
 #include <algorithm>
 
-namespace {
+// The control's paragraphs, as the boundaries ask for them.
+class TTextWidgetAccessible::TShownParagraphs final : public TParagraphs {
+public:
+    explicit TShownParagraphs(const TTextWidgetAccessible &control) : Control(control) {}
+    int Length() const override { return Control.characterCount(); }
+    TParagraph At(int offset) const override { return Control.ParagraphAt(offset); }
 
-constexpr int NoOffset = -1;
-
-// The toolkit's word finder marks the ends of words as items; the places
-// between a word and a blank or a sign are boundaries that end no item.
-bool EndsItem(const QTextBoundaryFinder &finder, QAccessible::TextBoundaryType boundaryType)
-{
-    if (boundaryType != QAccessible::WordBoundary)
-        return true;
-    return finder.boundaryReasons() & (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem);
-}
-
-QTextBoundaryFinder::BoundaryType FinderType(QAccessible::TextBoundaryType boundaryType)
-{
-    switch (boundaryType) {
-    case QAccessible::WordBoundary:
-        return QTextBoundaryFinder::Word;
-    case QAccessible::SentenceBoundary:
-        return QTextBoundaryFinder::Sentence;
-    default:
-        return QTextBoundaryFinder::Grapheme;
-    }
-}
-
-}  // namespace
+private:
+    const TTextWidgetAccessible &Control;
+};
 
 void *TTextWidgetAccessible::interface_cast(QAccessible::InterfaceType type)
 {
@@ -42,107 +25,125 @@ void *TTextWidgetAccessible::interface_cast(QAccessible::InterfaceType type)
     }
 }
 
-TTextWidgetAccessible::TLine TTextWidgetAccessible::LineAt(int) const
+TParagraphs::TParagraph TTextWidgetAccessible::ParagraphAt(int offset) const
 {
-    return {0, characterCount(), -1};
+    return TPlainParagraphs(text(0, characterCount())).At(offset);
 }
 
-QString TTextWidgetAccessible::TextFor(QAccessible::TextBoundaryType boundaryType) const
+TTextRange TTextWidgetAccessible::LineAt(int) const
 {
-    return boundaryType == QAccessible::LineBoundary ? QString() : text(0, characterCount());
+    return {0, characterCount()};
 }
 
-// Only for 0 <= offset <= characterCount(). Each search moves one way from
-// the offset and stops at the text's ends, where the finder gives -1.
-TTextWidgetAccessible::TItem TTextWidgetAccessible::ItemAt(int offset,
-                                                           QAccessible::TextBoundaryType boundaryType,
-                                                           const QString &text) const
+TTextRange TTextWidgetAccessible::CharacterAt(int offset) const
 {
-    const int length = int(text.size());
+    return TextItemAt(TShownParagraphs(*this), offset, TTextUnit::Character);
+}
+
+// The caret position nearest to the point, as the toolkit finds it, stands
+// on the right line, or at the start of the next one where a wrapped line
+// ends; across, the toolkit's finding can be far off after a combining mark
+// that the face lacks (Qt 6.4 and 6.8: in "cafe\u0301 ok" in Nimbus Sans, a
+// point in the blank gives the end of the text), so the character is found
+// by the rectangles themselves, which run left to right along a line.
+int TTextWidgetAccessible::CharacterAtPoint(int caret, const QPoint &point) const
+{
+    for (const int onLine : {caret, caret - 1}) {
+        const TTextRange line = LineAt(std::max(onLine, 0));
+        int low = line.Start;
+        int high = line.End;
+        if (high <= low)
+            continue;
+        while (high - low > 1) {
+            const int middle = low + (high - low) / 2;
+            if (characterRect(middle).left() <= point.x())
+                low = middle;
+            else
+                high = middle;
+        }
+        const int found = CharacterAt(low).Start;
+        if (characterRect(found).contains(point))
+            return found;
+    }
+    return -1;
+}
+
+// Only for 0 <= offset <= characterCount(). A line after the one at the
+// offset starts where that one ends; the empty line after a final line
+// break is one too.
+TTextRange TTextWidgetAccessible::FindLine(TCall call, int offset) const
+{
+    const TTextRange at = LineAt(offset);
+    switch (call) {
+    case TCall::Before:
+        return at.Start > 0 ? LineAt(at.Start - 1) : TTextRange{};
+    case TCall::At:
+        return at;
+    case TCall::After: {
+        const TTextRange next = LineAt(at.End);
+        return at.End > at.Start && next.Start == at.End ? next : TTextRange{};
+    }
+    }
+    return {};
+}
+
+TTextRange TTextWidgetAccessible::Find(TCall call, int offset,
+                                       QAccessible::TextBoundaryType boundaryType) const
+{
+    const int length = characterCount();
+    if (offset < 0 || offset > length)
+        return {};
+    TTextUnit unit = TTextUnit::Character;
     switch (boundaryType) {
-    case QAccessible::LineBoundary: {
-        const TLine line = LineAt(offset);
-        return {line.Start, line.End};
-    }
+    case QAccessible::LineBoundary:
+        return FindLine(call, offset);
     case QAccessible::NoBoundary:
-        return {0, length};
-    case QAccessible::ParagraphBoundary: {
-        // As the text breaks its lines: each paragraph with its line break.
-        const int start = offset > 0 ? int(text.lastIndexOf(u'\n', offset - 1)) + 1 : 0;
-        const int lineBreak = offset < length ? int(text.indexOf(u'\n', offset)) : -1;
-        return {start, lineBreak < 0 ? length : lineBreak + 1};
-    }
+        return call == TCall::At ? TTextRange{0, length} : TTextRange{};
+    case QAccessible::WordBoundary:
+        unit = TTextUnit::Word;
+        break;
+    case QAccessible::SentenceBoundary:
+        unit = TTextUnit::Sentence;
+        break;
+    case QAccessible::ParagraphBoundary:
+        unit = TTextUnit::Paragraph;
+        break;
     case QAccessible::CharBoundary:
-        if (offset == length)
-            return {length, length};
-        break;
-    default:
-        if (length == 0)
-            return {0, 0};
-        offset = std::min(offset, length - 1);
         break;
     }
-    QTextBoundaryFinder finder(FinderType(boundaryType), text);
-    finder.setPosition(offset);
-    qsizetype start = offset;
-    while (start > 0 && !(finder.isAtBoundary() && EndsItem(finder, boundaryType)))
-        start = finder.toPreviousBoundary();
-    finder.setPosition(offset);
-    qsizetype end = finder.toNextBoundary();
-    while (end > 0 && end < length && !EndsItem(finder, boundaryType))
-        end = finder.toNextBoundary();
-    return {int(std::max<qsizetype>(start, 0)), end < 0 ? length : int(std::min<qsizetype>(end, length))};
+    const TShownParagraphs shown(*this);
+    switch (call) {
+    case TCall::Before:
+        return TextItemBefore(shown, offset, unit);
+    case TCall::At:
+        return TextItemAt(shown, offset, unit);
+    case TCall::After:
+        return TextItemAfter(shown, offset, unit);
+    }
+    return {};
 }
 
-QString TTextWidgetAccessible::Answer(TItem item, QAccessible::TextBoundaryType boundaryType,
-                                      const QString &text, int *startOffset, int *endOffset) const
+QString TTextWidgetAccessible::Answer(TTextRange item, int *startOffset, int *endOffset) const
 {
     *startOffset = item.Start;
     *endOffset = item.End;
-    if (item.Start < 0)
-        return {};
-    return boundaryType == QAccessible::LineBoundary ? this->text(item.Start, item.End)
-                                                     : text.mid(item.Start, item.End - item.Start);
+    return item.Start < 0 ? QString() : text(item.Start, item.End);
 }
 
 QString TTextWidgetAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                             int *startOffset, int *endOffset) const
 {
-    TItem item{NoOffset, NoOffset};
-    const QString text = TextFor(boundaryType);
-    if (offset >= 0 && offset <= characterCount())
-        item = ItemAt(offset, boundaryType, text);
-    return Answer(item, boundaryType, text, startOffset, endOffset);
+    return Answer(Find(TCall::At, offset, boundaryType), startOffset, endOffset);
 }
 
 QString TTextWidgetAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                                 int *startOffset, int *endOffset) const
 {
-    TItem item{NoOffset, NoOffset};
-    const QString text = TextFor(boundaryType);
-    if (offset >= 0 && offset <= characterCount()) {
-        const TItem at = ItemAt(offset, boundaryType, text);
-        if (at.Start > 0)
-            item = ItemAt(at.Start - 1, boundaryType, text);
-    }
-    return Answer(item, boundaryType, text, startOffset, endOffset);
+    return Answer(Find(TCall::Before, offset, boundaryType), startOffset, endOffset);
 }
 
 QString TTextWidgetAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                                int *startOffset, int *endOffset) const
 {
-    TItem item{NoOffset, NoOffset};
-    const QString text = TextFor(boundaryType);
-    if (offset >= 0 && offset <= characterCount()) {
-        if (boundaryType == QAccessible::LineBoundary) {
-            const int next = LineAt(offset).Next;
-            if (next >= 0)
-                item = ItemAt(next, boundaryType, text);
-        } else {
-            const TItem at = ItemAt(offset, boundaryType, text);
-            if (at.End < characterCount())
-                item = ItemAt(at.End, boundaryType, text);
-        }
-    }
-    return Answer(item, boundaryType, text, startOffset, endOffset);
+    return Answer(Find(TCall::After, offset, boundaryType), startOffset, endOffset);
 }

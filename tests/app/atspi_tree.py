@@ -1,7 +1,8 @@
 # Reads the program's accessible tree once over AT-SPI, checks that the edits
 # are named, that N and R are spin buttons with no arrow buttons in the tree
-# and the link is there, presses the link through its action and waits for
-# the browser stub to be given its address, once.
+# and the link is there, that a letter outside the BMP in Display strings
+# reads as one character of two offsets, presses the link through its action
+# and waits for the browser stub to be given its address, once.
 # Usage: atspi_tree.py <program's pid> <file the browser stub writes>
 import sys
 import time
@@ -66,6 +67,26 @@ for name in ["N things taken", "R at a time"]:
     parts = [f"{child.getRoleName()} \"{child.name}\"" for child in named[(pyatspi.ROLE_SPIN_BUTTON, name)]]
     if parts != ['filler ""']:
         fail(f"the spin button \"{name}\" holds {parts}, expected its unnamed edit alone")
+
+# Offsets count UTF-16 units in the program and in the toolkit's bridge, so a
+# letter outside the BMP takes two, and is one character, inside one word.
+letter = "\U0001D5A0"
+display = named[(pyatspi.ROLE_TEXT, "Display strings")]
+display.queryEditableText().setTextContents("a" + letter + "b c")
+text = display.queryText()
+eventually(lambda: text.getText(0, -1) == "a" + letter + "b c", "Display strings never took the text written")
+if text.characterCount != 6:
+    fail(f"Display strings counts {text.characterCount} offsets in \"a{letter}b c\", expected 6")
+for call, offset, boundary, expected in [
+        (text.getTextAtOffset, 1, pyatspi.TEXT_BOUNDARY_CHAR, [letter, 1, 3]),
+        (text.getTextAtOffset, 2, pyatspi.TEXT_BOUNDARY_CHAR, [letter, 1, 3]),
+        (text.getTextBeforeOffset, 3, pyatspi.TEXT_BOUNDARY_CHAR, [letter, 1, 3]),
+        (text.getTextAfterOffset, 0, pyatspi.TEXT_BOUNDARY_CHAR, [letter, 1, 3]),
+        (text.getTextAfterOffset, 1, pyatspi.TEXT_BOUNDARY_CHAR, ["b", 3, 4]),
+        (text.getTextAtOffset, 2, pyatspi.TEXT_BOUNDARY_WORD_START, ["a" + letter + "b", 0, 4])]:
+    answer = list(call(offset, boundary))
+    if answer != expected:
+        fail(f"{call.__name__}({offset}, {boundary}) in Display strings gave {answer}, expected {expected}")
 
 links = [node for _, node in nodes if node.getRole() == pyatspi.ROLE_LINK]
 if len(links) != 1:

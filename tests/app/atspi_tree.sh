@@ -2,7 +2,8 @@
 # Starts the built program as a screen reader's user runs it: on a virtual X
 # display, with a private session bus and the accessibility bus. Reads its
 # whole accessible tree once over AT-SPI (names, roles, N's value, no arrow
-# buttons, the one link) and presses the link through its action; the
+# buttons, the one link), the offsets of a letter outside the BMP written
+# into Display strings, and presses the link through its action; the
 # address must reach the browser, a stub here, once.
 # Usage: atspi_tree.sh <program> <reader.py>
 set -euo pipefail

@@ -366,9 +366,9 @@ void TstAccessibility::emptiedMemoIsToldBeforeTheCountMessage()
     QCOMPARE(told[1].Text, Form->Memo1->toPlainText());
 }
 
-// Tab into Results reads the line the caret is on: after a run, the first
-// result line, with the view at the top, wherever the caret and the view
-// stood before.
+// Tab into Results reads the line the caret is on, its break included:
+// after a run, the first result line, with the view at the top, wherever the
+// caret and the view stood before.
 void TstAccessibility::runLeavesTheCaretOnTheFirstResultLine_data()
 {
     QTest::addColumn<TFormButton>("button");
@@ -376,11 +376,11 @@ void TstAccessibility::runLeavesTheCaretOnTheFirstResultLine_data()
     QTest::addColumn<int>("display");
     QTest::addColumn<QString>("line");
     // clang-format off
-    QTest::newRow("permutations")            << &TForm1::ComputePBtn          << "" << 0 << "1,2,3";
-    QTest::newRow("combinations")            << &TForm1::ComputeCBtn          << "" << 0 << "1,2,3";
-    QTest::newRow("engine permutations")     << &TForm1::TestComboPermutesBtn << "" << 0 << "1,2,3";
-    QTest::newRow("engine combinations")     << &TForm1::TestComboCombosBtn   << "" << 0 << "1,2,3";
-    QTest::newRow("display strings")         << &TForm1::ComputeCBtn << "a b c d e f" << 0 << "a,b,c";
+    QTest::newRow("permutations")            << &TForm1::ComputePBtn          << "" << 0 << "1,2,3\n";
+    QTest::newRow("combinations")            << &TForm1::ComputeCBtn          << "" << 0 << "1,2,3\n";
+    QTest::newRow("engine permutations")     << &TForm1::TestComboPermutesBtn << "" << 0 << "1,2,3\n";
+    QTest::newRow("engine combinations")     << &TForm1::TestComboCombosBtn   << "" << 0 << "1,2,3\n";
+    QTest::newRow("display strings")         << &TForm1::ComputeCBtn << "a b c d e f" << 0 << "a,b,c\n";
     QTest::newRow("summary only, no line")   << &TForm1::ComputePBtn          << "" << 1 << "";
     // clang-format on
 }

@@ -3,6 +3,7 @@
 // of it; the caret, the selection and edits as the user's.
 
 #include "AccessibilityListener.h"
+#include "CharacterPoints.h"
 #include "Memo.h"
 #include "accessible/AccessibleInterfaces.h"
 
@@ -48,6 +49,7 @@ private slots:
     void visibleLinesLieOneLineHeightApart();
     void pointInsideACharacterMapsBackToIt_data();
     void pointInsideACharacterMapsBackToIt();
+    void charactersOfSeveralUnitsAreWhole();
     void scrolledOutLinesLieOutsideTheViewport();
     void wrappedLineReadsAsTheLinesItShows();
     void scrollToSubstringShowsItAndLeavesTheCaret();
@@ -144,13 +146,14 @@ void TstMemoAccessible::lineBoundaries_data()
     QTest::addColumn<QString>("at");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
-    // "1,2,3\n1,2,4\n": the lines start at 0, 6 and 12, the last one empty.
+    // "1,2,3\n1,2,4\n": the lines start at 0, 6 and 12, each holding its
+    // line break, the last one empty.
     // clang-format off
-    QTest::newRow("the first line has none before it")    << 0  << "1,2,3" << ""      << "1,2,4";
-    QTest::newRow("inside a line")                         << 3  << "1,2,3" << ""      << "1,2,4";
-    QTest::newRow("a line break ends its line")            << 5  << "1,2,3" << ""      << "1,2,4";
-    QTest::newRow("the second line")                       << 6  << "1,2,4" << "1,2,3" << "";
-    QTest::newRow("the empty line after the last break")   << 12 << ""      << "1,2,4" << "";
+    QTest::newRow("the first line has none before it")    << 0  << "1,2,3\n" << ""         << "1,2,4\n";
+    QTest::newRow("inside a line")                         << 3  << "1,2,3\n" << ""         << "1,2,4\n";
+    QTest::newRow("a line holds its own break")            << 5  << "1,2,3\n" << ""         << "1,2,4\n";
+    QTest::newRow("the second line")                       << 6  << "1,2,4\n" << "1,2,3\n" << "";
+    QTest::newRow("the empty line after the last break")   << 12 << ""         << "1,2,4\n" << "";
     // clang-format on
 }
 
@@ -166,7 +169,7 @@ void TstMemoAccessible::lineBoundaries()
     int end = -1;
     QCOMPARE(Text()->textAtOffset(offset, QAccessible::LineBoundary, &start, &end), at);
     QCOMPARE(Text()->text(start, end), at);
-    QVERIFY(start <= offset && offset <= end + 1);
+    QVERIFY(start <= offset && (offset < end || end == Text()->characterCount()));
     QCOMPARE(Text()->textBeforeOffset(offset, QAccessible::LineBoundary, &start, &end), before);
     QCOMPARE(Text()->textAfterOffset(offset, QAccessible::LineBoundary, &start, &end), after);
     if (offset == 0)
@@ -258,6 +261,21 @@ void TstMemoAccessible::pointInsideACharacterMapsBackToIt()
     QCOMPARE(Text()->offsetAtPoint(Viewport().bottomLeft() + QPoint(0, 1)), -1);
 }
 
+// A letter with its accent and a letter outside the BMP are one character
+// each, as is every other character and line break; a point right of a
+// line's break, or below the last line, is in none.
+void TstMemoAccessible::charactersOfSeveralUnitsAreWhole()
+{
+    Memo->AppendLine("cafe\u0301 ok");
+    Memo->AppendLine("a" + QString::fromUcs4(U"\U0001D5A0") + "b c");
+    const QStringList faults = CharacterPointFaults(Text(), 0, Text()->characterCount());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    const QRect lineBreak = Text()->characterRect(8);
+    QCOMPARE(Text()->offsetAtPoint(lineBreak.center() + QPoint(lineBreak.width(), 0)), -1);
+    const QRect last = Text()->characterRect(Text()->characterCount() - 1);
+    QCOMPARE(Text()->offsetAtPoint(last.center() + QPoint(0, 3 * last.height())), -1);
+}
+
 // Lines above the view lie above the viewport, lines below it below: each
 // line is wholly in view or wholly out, and those in view follow each other.
 void TstMemoAccessible::scrolledOutLinesLieOutsideTheViewport()
@@ -285,7 +303,7 @@ void TstMemoAccessible::scrolledOutLinesLieOutsideTheViewport()
 
 // A line wider than the memo reads as the lines it shows: each part on a row
 // of its own inside the viewport, one line height below the last, and the
-// parts together the whole line.
+// parts together the whole line and its break.
 void TstMemoAccessible::wrappedLineReadsAsTheLinesItShows()
 {
     const QString wide = QStringLiteral("a,b,c,d,e,f,g,h,i,j,").repeated(6);
@@ -294,8 +312,8 @@ void TstMemoAccessible::wrappedLineReadsAsTheLinesItShows()
     Memo->AppendLine("after");
     const QList<TReadLine> lines = ReadLines();
     QVERIFY2(lines.size() > 4, qPrintable(QString("%1 lines").arg(lines.size())));
-    QCOMPARE(lines.first().Text, "short");
-    QCOMPARE(lines[lines.size() - 2].Text, "after");
+    QCOMPARE(lines.first().Text, "short\n");
+    QCOMPARE(lines[lines.size() - 2].Text, "after\n");
     QCOMPARE(lines.last().Text, QString());
 
     // The first part one line below "short", the others where the editor
@@ -319,7 +337,7 @@ void TstMemoAccessible::wrappedLineReadsAsTheLinesItShows()
         QCOMPARE(Text()->textBeforeOffset(part.Start, QAccessible::LineBoundary, &start, &end),
                  lines[k - 1].Text);
     }
-    QCOMPARE(joined, wide);
+    QCOMPARE(joined, wide + u'\n');
 }
 
 // The substring's start comes into view; one in view already moves nothing.

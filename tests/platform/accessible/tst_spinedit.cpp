@@ -5,6 +5,7 @@
 // text, and only then.
 
 #include "AccessibilityListener.h"
+#include "CharacterPoints.h"
 #include "SpinEdit.h"
 #include "accessible/AccessibleInterfaces.h"
 
@@ -197,7 +198,7 @@ void TstSpinEditAccessible::charactersLieWhereTheyShow_data()
 }
 
 // Each character's rectangle lies inside the edit, on the row the control
-// stands on, and a point in its left half maps back to it.
+// stands on, and points at its edges and middle map back to it.
 void TstSpinEditAccessible::charactersLieWhereTheyShow()
 {
     QFETCH(QString, text);
@@ -210,9 +211,9 @@ void TstSpinEditAccessible::charactersLieWhereTheyShow()
         const QRect character = shown->characterRect(offset);
         QVERIFY(edit.contains(character));
         QCOMPARE(character.center().y(), edit.center().y());
-        const QPoint leftHalf(character.left() + character.width() / 4, character.center().y());
-        QCOMPARE(shown->offsetAtPoint(leftHalf), offset);
     }
+    const QStringList faults = CharacterPointFaults(shown, 0, int(text.size()));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
 void TstSpinEditAccessible::valueChangeOnEveryTextChange_data()
@@ -240,6 +241,11 @@ void TstSpinEditAccessible::valueChangeOnEveryTextChange_data()
         "9", {1, 9});
     row("a write through the interface is clamped", 6,
         [](TSpinEdit &spin) { InterfaceOf(&spin)->valueInterface()->setCurrentValue(99); }, "10", {10});
+    row("a replacement through the text interface tells its value", 6,
+        [](TSpinEdit &spin) { InterfaceOf(&spin)->editableTextInterface()->replaceText(0, 1, "8"); }, "8",
+        {8});
+    row("a deletion through the text interface tells the empty text's value", 6,
+        [](TSpinEdit &spin) { InterfaceOf(&spin)->editableTextInterface()->deleteText(0, 1); }, "", {1});
     row("the increase action tells the step", 6,
         [](TSpinEdit &spin) {
             InterfaceOf(&spin)->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
