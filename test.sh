@@ -32,9 +32,9 @@ build() {
 }
 
 # A preset's tests, recorded as "<preset> <passed>/<total>", with
-# " (<n> skipped)" where some did not run: a skipped test is not a passed one.
+# " (<n> skipped)" where some did not run (scripts/stage_counts.sh).
 ctest_stage() {
-  local preset=$1 log summary total failures skipped counts
+  local preset=$1 log counts
   echo "=== $preset ==="
   if ! build "$preset"; then
     failed+=("$preset (build)")
@@ -43,18 +43,11 @@ ctest_stage() {
   log=build/$preset/test.log
   ctest --preset "$preset" | tee "$log"
   local status=${PIPESTATUS[0]}
-  summary=$(grep -Eo '[0-9]+ tests failed out of [0-9]+' "$log")
-  if [ -z "$summary" ]; then
+  if ! counts=$(scripts/stage_counts.sh "$log"); then
     failed+=("$preset (no tests ran)")
     return
   fi
-  failures=${summary%% *}
-  total=${summary##* }
-  # CTest lists each test that did not run, and counts it as not failed.
-  skipped=$(grep -Ec '^ *[0-9]+ - .* \((Skipped|Disabled)\)$' "$log")
-  counts="$((total - failures - skipped))/$total"
-  [ "$skipped" -eq 0 ] || counts+=" ($skipped skipped)"
-  if [ "$status" -eq 0 ] && [ "$failures" -eq 0 ]; then
+  if [ "$status" -eq 0 ]; then
     passed+=("$preset $counts")
   else
     failed+=("$preset $counts")
