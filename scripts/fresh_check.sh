@@ -38,9 +38,10 @@ if [ ! -f "$tarball" ]; then
   }
   # The machine's own Debian archive, as its apt sources name it for the
   # machine's own release (a name without "-", unlike its updates and its
-  # security archive): the archive holds every release. Read to the end, so
-  # that apt-get meets no closed pipe.
-  mirror=$(apt-get indextargets --format '$(RELEASE) $(REPO_URI)' | awk '$1 !~ /-/ && !found { print $2; found = 1 }')
+  # security archive): the archive holds every release. Read from the sources
+  # themselves, downloaded lists or not, and to the end, so that apt-get meets
+  # no closed pipe.
+  mirror=$(apt-get indextargets --no-release-info --format '$(RELEASE) $(REPO_URI)' | awk '$1 !~ /-/ && !found { print $2; found = 1 }')
   [ -n "$mirror" ] || { echo "fresh_check: no Debian release in this machine's apt sources" >&2; exit 1; }
   echo "=== making a minimal $debian from $mirror into $tarball"
   made=$(mktemp -d /var/tmp/combiperm-debootstrap.XXXXXX)
