@@ -3,8 +3,8 @@
 # its native window has the form's size, frame included, and carries the
 # desktop file's app id, whether the compositor is named, found at wayland-0
 # or hands its socket over. With the Wayland plugin hidden, the program gives
-# one line and exit status 2. Exit status 77: a part was skipped, and why is
-# printed.
+# one line and exit status 2; where this machine refuses the namespace that
+# hides it, the test says so and exits 77, which CTest counts as skipped.
 # Usage: wayland.sh <program> <desktop file> <the toolkit's platforms folder> [x11|wayland-only]
 # wayland-only: a build without X11, whose advice names only Wayland.
 set -euo pipefail
