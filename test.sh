@@ -58,7 +58,7 @@ ctest_stage() {
 # they do not matter then; its package made and checked, the unpacked
 # program shown in the tests' default face. The checks' own helpers (the
 # window closer and the fonts' setup) come from a build tree of the stage's
-# own, by target name, so that this stage does not hang on another's.
+# own, by target name: a stage that failed before leaves this one as it is.
 package_stage() {
   echo "=== package ==="
   local checks=build/package-checks
