@@ -69,7 +69,7 @@ package_stage() {
       && cpack --preset release \
       && cmake --preset default -B "$checks" -DCOMBIPERM_BENCH=OFF >/dev/null \
       && cmake --build "$checks" --target app_close_window \
-      && ctest --test-dir "$checks" -R '^fonts\.cache$' --output-on-failure >/dev/null \
+      && ctest --test-dir "$checks" -R '^fonts\.cache$' --output-on-failure \
       && FONTCONFIG_FILE=$PWD/$checks/tests/fonts/dejavu.conf \
           tests/package/check_deb.sh build/release/combiperm_*.deb \
           "$checks"/tests/app/app_close_window build/release/package_window.png; then
