@@ -31,9 +31,10 @@ build() {
   cmake --preset "$1" >/dev/null && cmake --build --preset "$1"
 }
 
-# A preset's tests, recorded as "<preset> <passed>/<total>".
+# A preset's tests, recorded as "<preset> <passed>/<total>", with
+# " (<n> skipped)" where some did not run (scripts/stage_counts.sh).
 ctest_stage() {
-  local preset=$1 log summary total failures
+  local preset=$1 log counts
   echo "=== $preset ==="
   if ! build "$preset"; then
     failed+=("$preset (build)")
@@ -42,33 +43,36 @@ ctest_stage() {
   log=build/$preset/test.log
   ctest --preset "$preset" | tee "$log"
   local status=${PIPESTATUS[0]}
-  summary=$(grep -Eo '[0-9]+ tests failed out of [0-9]+' "$log")
-  if [ -z "$summary" ]; then
+  if ! counts=$(scripts/stage_counts.sh "$log"); then
     failed+=("$preset (no tests ran)")
     return
   fi
-  failures=${summary%% *}
-  total=${summary##* }
-  if [ "$status" -eq 0 ] && [ "$failures" -eq 0 ]; then
-    passed+=("$preset $total/$total")
+  if [ "$status" -eq 0 ]; then
+    passed+=("$preset $counts")
   else
-    failed+=("$preset $((total - failures))/$total")
+    failed+=("$preset $counts")
   fi
 }
 
 # The program alone, configured with the benchmark and fuzz options on to show
 # they do not matter then; its package made and checked, the unpacked
-# program shown in the tests' default face (the default stage's fonts).
+# program shown in the tests' default face. The checks' own helpers (the
+# window closer and the fonts' setup) come from a build tree of the stage's
+# own, by target name: a stage that failed before leaves this one as it is.
 package_stage() {
   echo "=== package ==="
+  local checks=build/package-checks
   rm -f build/release/combiperm_*.deb
   if cmake --preset release -DCOMBIPERM_BENCH=ON -DCOMBIPERM_FUZZ=ON >/dev/null \
       && cmake --build --preset release \
       && tests/package/check_program_only.sh build/release \
       && cpack --preset release \
-      && FONTCONFIG_FILE=$PWD/build/default/tests/fonts/dejavu.conf \
+      && cmake --preset default -B "$checks" -DCOMBIPERM_BENCH=OFF >/dev/null \
+      && cmake --build "$checks" --target app_close_window \
+      && ctest --test-dir "$checks" -R '^fonts\.cache$' --output-on-failure \
+      && FONTCONFIG_FILE=$PWD/$checks/tests/fonts/dejavu.conf \
           tests/package/check_deb.sh build/release/combiperm_*.deb \
-          build/default/tests/app/app_close_window build/release/package_window.png; then
+          "$checks"/tests/app/app_close_window build/release/package_window.png; then
     passed+=("package ok")
   else
     failed+=("package")

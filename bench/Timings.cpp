@@ -5,6 +5,26 @@
 
 namespace {
 constexpr std::string_view ManualTimeSuffix = "/manual_time";
+
+// How a run ended: skipped (it has no figures) and, among those, failed.
+struct TRunEnd {
+    bool Skipped;
+    bool Failed;
+};
+
+// Google Benchmark 1.8 replaced Run::error_occurred with Run::skipped, an enum
+// in which only SkippedWithError is a failure. 1.7 has no version macro, so
+// the member tells them apart.
+template <typename TRun>
+TRunEnd EndOf(const TRun &run)
+{
+    if constexpr (requires { run.skipped; }) {
+        using TSkipped = decltype(run.skipped);
+        return {run.skipped != TSkipped::NotSkipped, run.skipped == TSkipped::SkippedWithError};
+    } else {
+        return {run.error_occurred, run.error_occurred};
+    }
+}
 }  // namespace
 
 void TTimingCollector::KeepSmaller(std::map<std::string, double> &best, const std::string &key, double value)
@@ -17,8 +37,9 @@ void TTimingCollector::KeepSmaller(std::map<std::string, double> &best, const st
 void TTimingCollector::ReportRuns(const std::vector<Run> &runs)
 {
     for (const Run &run : runs) {
-        Failed = Failed || run.error_occurred;
-        if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0)
+        const TRunEnd end = EndOf(run);
+        Failed = Failed || end.Failed;
+        if (run.run_type != Run::RT_Iteration || end.Skipped || run.iterations == 0)
             continue;
         // Known by the name it was registered under, without the suffix manual timing adds.
         std::string name = run.benchmark_name();

@@ -1,18 +1,26 @@
 #!/usr/bin/env bash
-# Runs ./test.sh as on a fresh machine: in a minimal Debian 12 (debootstrap's
-# minbase, with only git and ca-certificates added) that holds a clone of the
-# current commit, as root with CI=true, as CI runs it. A developer's tool, not
-# part of CI; it prints the verdict line and the time last.
-# Needs root, debootstrap (installed if missing) and the package servers of
-# this machine's apt sources. The minimal system is made once and kept as
-# $COMBIPERM_CACHE/fresh-bookworm.tar (default /var/cache/combiperm); every
+# Runs ./test.sh as on a fresh machine: in a minimal Debian 12 or 13
+# (debootstrap's minbase, with only git and ca-certificates added) that holds
+# a clone of the current commit, as root with CI=true, as CI runs it. A
+# developer's tool, not part of CI; it prints the verdict line and the time
+# last.
+# Needs root, debootstrap (installed if missing) and the Debian archive that
+# this machine's apt sources name, whatever release they name. The minimal
+# system is made once for each release and kept as
+# $COMBIPERM_CACHE/fresh-<release>.tar (default /var/cache/combiperm); every
 # run unpacks a fresh copy under /var/tmp and removes it at the end. The
 # mounts live in a mount namespace of their own, so none outlives the run or
 # reaches the host. Honours CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL.
-# Usage: scripts/fresh_check.sh
+# Usage: scripts/fresh_check.sh [bookworm|trixie]   (default bookworm)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+release=${1:-bookworm}
+case $release in
+  bookworm) debian="Debian 12 (bookworm)" ;;
+  trixie) debian="Debian 13 (trixie)" ;;
+  *) echo "usage: $0 [bookworm|trixie]" >&2; exit 2 ;;
+esac
 if [ "$(id -u)" -ne 0 ]; then
   echo "fresh_check: needs root (chroot, mounts)" >&2
   exit 2
@@ -20,7 +28,7 @@ fi
 elapsed() { local s=$((SECONDS - $1)); printf '%d min %02d s' $((s / 60)) $((s % 60)); }
 
 cache=${COMBIPERM_CACHE:-/var/cache/combiperm}
-tarball=$cache/fresh-bookworm.tar
+tarball=$cache/fresh-$release.tar
 commit=$(git rev-parse HEAD)
 git diff --quiet HEAD || echo "fresh_check: uncommitted changes are left out; checking $commit"
 
@@ -28,13 +36,17 @@ if [ ! -f "$tarball" ]; then
   command -v debootstrap >/dev/null || {
     apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends debootstrap
   }
-  # The machine's own Debian mirror, as its apt sources name it.
-  mirror=$(apt-get indextargets --format '$(RELEASE) $(REPO_URI)' | awk '$1 == "bookworm" { print $2; exit }')
-  [ -n "$mirror" ] || { echo "fresh_check: no bookworm source in this machine's apt sources" >&2; exit 1; }
-  echo "=== making the minimal system from $mirror into $tarball"
+  # The machine's own Debian archive, as its apt sources name it for the
+  # machine's own release (a name without "-", unlike its updates and its
+  # security archive): the archive holds every release. Read from the sources
+  # themselves, downloaded lists or not, and to the end, so that apt-get meets
+  # no closed pipe.
+  mirror=$(apt-get indextargets --no-release-info --format '$(RELEASE) $(REPO_URI)' | awk '$1 !~ /-/ && !found { print $2; found = 1 }')
+  [ -n "$mirror" ] || { echo "fresh_check: no Debian release in this machine's apt sources" >&2; exit 1; }
+  echo "=== making a minimal $debian from $mirror into $tarball"
   made=$(mktemp -d /var/tmp/combiperm-debootstrap.XXXXXX)
   trap 'rm -rf --one-file-system "$made"' EXIT
-  debootstrap --variant=minbase --include=git,ca-certificates bookworm "$made" "$mirror"
+  debootstrap --variant=minbase --include=git,ca-certificates "$release" "$made" "$mirror"
   mkdir -p "$cache"
   tar -C "$made" -cf "$tarball.new" . && mv "$tarball.new" "$tarball"
   rm -rf --one-file-system "$made"
@@ -48,7 +60,7 @@ cp /etc/resolv.conf "$root/etc/resolv.conf"
 git clone --quiet --no-checkout "$(git rev-parse --path-format=absolute --git-common-dir)" "$root/root/CombiPerm"
 git -C "$root/root/CombiPerm" checkout --quiet --detach "$commit"
 
-echo "=== ./test.sh of $commit in a fresh Debian 12"
+echo "=== ./test.sh of $commit in a fresh $debian"
 start=$SECONDS
 log=$root/test.log
 status=0
@@ -72,6 +84,6 @@ times >"$root/times"  # in this shell: a subshell's children are not the run
 cpu=$(tail -n 1 "$root/times" | awk '{
   for (i = 1; i <= 2; i++) { split($i, t, /[ms]/); s += t[1] * 60 + t[2] }
   printf "%d min %02d s", s / 60, s % 60 }')
-echo "=== on a fresh Debian 12, in $(elapsed "$start") on $(nproc) cores ($cpu of CPU):"
+echo "=== on a fresh $debian, in $(elapsed "$start") on $(nproc) cores ($cpu of CPU):"
 tail -n 1 "$log"
 exit "$status"

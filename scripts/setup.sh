@@ -28,7 +28,7 @@ test_packages=(
   weston python3
   dbus at-spi2-core python3-pyatspi orca speech-dispatcher
   libbenchmark-dev qt6-base-private-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-dev
   dpkg-dev desktop-file-utils appstream lintian shellcheck
   "${test_fonts[@]}"
 )

@@ -3,7 +3,8 @@
 # its native window has the form's size, frame included, and carries the
 # desktop file's app id, whether the compositor is named, found at wayland-0
 # or hands its socket over. With the Wayland plugin hidden, the program gives
-# one line and exit status 2.
+# one line and exit status 2; where this machine refuses the namespace that
+# hides it, the test says so and exits 77, which CTest counts as skipped.
 # Usage: wayland.sh <program> <desktop file> <the toolkit's platforms folder> [x11|wayland-only]
 # wayland-only: a build without X11, whose advice names only Wayland.
 set -euo pipefail
@@ -57,8 +58,8 @@ native_window() {
         || fail "$how: the program ended before it was stopped: $(grep -v '^\[' "$log" | tail -n 3)"
     wait "$app_pid" || true
     local id geometry
-    id=$(sed -n 's/.*xdg_toplevel@[0-9]*\.set_app_id("\(.*\)")$/\1/p' "$log" | tail -n 1)
-    geometry=$(sed -n 's/.*xdg_surface@[0-9]*\.set_window_geometry(\(.*\))$/\1/p' "$log" | tail -n 1)
+    id=$(sed -n 's/.*xdg_toplevel[@#][0-9]*\.set_app_id("\(.*\)")$/\1/p' "$log" | tail -n 1)
+    geometry=$(sed -n 's/.*xdg_surface[@#][0-9]*\.set_window_geometry(\(.*\))$/\1/p' "$log" | tail -n 1)
     [ "$id" = "$app_id" ] || fail "$how: app id \"$id\", expected \"$app_id\""
     echo "PASS: $how: app id $id"
     [ "$geometry" = "0, 0, $form_width, $form_height" ] \
@@ -98,7 +99,7 @@ in_namespace=(unshare -m)
 [ "$(id -u)" -eq 0 ] || in_namespace=(unshare -rm)
 if ! "${in_namespace[@]}" true 2>/dev/null; then
     echo "SKIP: the Wayland plugin hidden: ${in_namespace[*]} is refused here"
-    exit 0
+    exit 77
 fi
 for named in WAYLAND_DISPLAY=wayland-0 wayland-0; do
     settings=()

@@ -48,10 +48,37 @@ $(diff <(echo "$actual_files") <(echo "$expected_files") || true)"
 depends=$(field Depends)
 echo "Depends: $depends"
 depends_names=$(names_of "$depends")
-# The first two are loaded at run time; the rest must come from the binary.
-for needed in qt6-qpa-plugins fonts-liberation libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
-    grep -qxF "$needed" <<<"$depends_names" || fail "Depends lacks $needed: $depends"
+binary=$root/usr/bin/CombiPerm
+dynamic=$(readelf --dynamic "$binary")
+
+# owner_of <library path>: the package that holds the file. With merged /usr
+# dpkg knows it only under the path its package gave, with or without /usr.
+owner_of() {
+    local path found
+    for path in "$1" "${1#/usr}" "/usr$1"; do
+        found=$(dpkg -S "$path" 2>/dev/null) || continue
+        found=${found%%: *}
+        echo "${found%%:*}"
+        return
+    done
+    fail "no package holds $1"
+}
+# Loaded at run time, so in no NEEDED entry: the platform plugins and the face
+# the form asks for.
+for package in qt6-qpa-plugins fonts-liberation; do
+    grep -qxF "$package" <<<"$depends_names" || fail "Depends lacks $package: $depends"
 done
+# Each library the binary names, where the loader finds it on this machine.
+needed=$(sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p' <<<"$dynamic")
+grep -qF libQt6Core <<<"$needed" || fail "the binary does not name the toolkit's core library: $needed"
+loaded=$(ldd "$binary")
+while read -r library; do
+    path=$(awk -v name="$library" '$1 == name && $2 == "=>" { print $3 }' <<<"$loaded")
+    [ -n "$path" ] || fail "the loader does not find $library"
+    package=$(owner_of "$path")
+    grep -qxF "$package" <<<"$depends_names" || fail "Depends lacks $package, which holds $library: $depends"
+    echo "$library: $package"
+done <<<"$needed"
 
 # Only recommended: without it a Wayland session shows the window through X.
 recommends=$(field Recommends)
@@ -66,8 +93,6 @@ man_version=$(zcat "$root/usr/share/man/man1/CombiPerm.1.gz" | sed -nE 's|^\.TH 
 [ "$metainfo_version" = "$version" ] && [ "$man_version" = "$version" ] \
     || fail "versions differ: package $version, metainfo $metainfo_version, man page $man_version"
 
-binary=$root/usr/bin/CombiPerm
-dynamic=$(readelf --dynamic "$binary")
 grep -Eq '\((RPATH|RUNPATH)\)' <<<"$dynamic" && fail "the binary has a search path: $(grep -E 'RPATH|RUNPATH' <<<"$dynamic")"
 readelf --section-headers "$binary" | grep '\.symtab' >/dev/null && fail "the binary is not stripped"
 
