@@ -1,0 +1,486 @@
+// Reads the program's window through UI Automation, as a Windows screen
+// reader does, and checks in named steps:
+//   tree       the raw view, element by element in its order: each one's
+//              depth, control type, name, automation id and description
+//              are the table's, no element more or less;
+//   focusable  every element that takes the focus has a name;
+//   focus      each Tab from Combinations raises one focus event, on the
+//              next control of the stored tab order, back to Combinations;
+//   summary    after Space on Combinations, the count label is named with
+//              the run's summary on one line.
+// It then prints the notification and live-region events the run raised.
+// It walks the raw view: wine's control-view condition fails.
+// Exits 77 where wine has no UI Automation client, 1 when a step fails.
+// Usage: UiaCheck.exe <window title>
+#include "UiaClient.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cwctype>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+struct Row {
+    int Depth;
+    uia::ControlTypeId Type;
+    std::wstring Name;
+    std::wstring Id;
+    std::wstring Description;
+    bool operator==(const Row &) const = default;
+};
+
+// The window as a screen reader walks it. The three unnamed groups above
+// the controls are the scroll box, its viewport and the client area: the
+// toolkit lists every element as a control element.
+constexpr uia::ControlTypeId Window = 50032, Button = 50000, Group = 50026, RadioButton = 50013,
+                             Edit = 50004, Spinner = 50016, Text = 50020, Hyperlink = 50005;
+const std::wstring Client = L"Form1.ClientScroller.qt_scrollarea_viewport.ClientArea.";
+const std::wstring Instruction = L"To display characters or strings instead of numbers, ernter 6 of them "
+                                 L"below separated by commas. then click a button.";
+// clang-format off
+const std::vector<Row> Expected = {
+    {0, Window,      L"Combinations and Permutations", L"Form1", L""},
+    {1, Group,       L"", L"Form1.ClientScroller", L""},
+    {2, Group,       L"", L"Form1.ClientScroller.qt_scrollarea_viewport", L""},
+    {3, Group,       L"", L"Form1.ClientScroller.qt_scrollarea_viewport.ClientArea", L""},
+    {4, Text,        L"things taken", Client + L"Label2", L""},
+    {4, Text,        L"at a time", Client + L"Label3", L""},
+    {4, Text,        L"", Client + L"CountLbl", L""},
+    {4, Text,        L"6", Client + L"NLbl", L""},
+    {4, Text,        L"To display characters or strings instead of numbers, ernter ", Client + L"Label1", L""},
+    {4, Text,        L" of them below separated by commas.", Client + L"Label4", L""},
+    {4, Text,        L"then click a button.", Client + L"Label5", L""},
+    {4, Button,      L"Combinations", Client + L"ComputeCBtn", L""},
+    {4, Button,      L"Permutations", Client + L"ComputePBtn", L""},
+    {4, Button,      L"Permutations (Test Combo Unit)", Client + L"TestComboPermutesBtn", L""},
+    {4, Button,      L"Combinations (Test Combo Unit)", Client + L"TestComboCombosBtn", L""},
+    {4, Group,       L"Display", Client + L"DisplayGrp", L""},
+    {5, RadioButton, L"All results (up to 1000)", Client + L"DisplayGrp.Item0", L""},
+    {5, RadioButton, L"Summary only (for timing studies)", Client + L"DisplayGrp.Item1", L""},
+    {4, Edit,        L"Display strings", Client + L"TranslateStrings", Instruction},
+    {4, Edit,        L"Results", Client + L"Memo1", L""},
+    {4, Spinner,     L"R at a time", Client + L"RCount", L""},
+    {4, Spinner,     L"N things taken", Client + L"NCount", L""},
+    {2, Group,       L"", L"Form1.ClientScroller.FootStrip", L""},
+    {3, Hyperlink,   L"CombiPerm, a program of the CombiPerm project: combiperm.example.org",
+                     L"Form1.ClientScroller.FootStrip.StaticText1", L"https://combiperm.example.org/"},
+};
+
+// Where each Tab takes the focus from Combinations: the stored tab order,
+// the radio group by its chosen item.
+const std::vector<std::wstring> TabOrder = {
+    L"Permutations", L"Permutations (Test Combo Unit)", L"Combinations (Test Combo Unit)",
+    L"All results (up to 1000)", L"Display strings", L"Results", L"R at a time", L"N things taken",
+    L"Combinations",
+};
+// clang-format on
+
+std::wstring TypeName(uia::ControlTypeId type)
+{
+    switch (type) {
+    case Window: return L"Window";
+    case Button: return L"Button";
+    case Group: return L"Group";
+    case RadioButton: return L"RadioButton";
+    case Edit: return L"Edit";
+    case Spinner: return L"Spinner";
+    case Text: return L"Text";
+    case Hyperlink: return L"Hyperlink";
+    default: return L"type " + std::to_wstring(type);
+    }
+}
+
+// A text as the report prints it: a line break as \n, so that one shows.
+std::wstring Shown(const std::wstring &text)
+{
+    std::wstring shown = L"\"";
+    for (const wchar_t c : text) {
+        if (c == L'\n')
+            shown += L"\\n";
+        else if (c == L'\r')
+            shown += L"\\r";
+        else
+            shown += c;
+    }
+    return shown + L"\"";
+}
+
+std::wstring RowText(const Row &row)
+{
+    return std::wstring(2 * row.Depth, L' ') + TypeName(row.Type) + L" " + Shown(row.Name) + L" id "
+        + Shown(row.Id) + (row.Description.empty() ? L"" : L" description " + Shown(row.Description));
+}
+
+std::wstring StringProperty(uia::Element *element, uia::PropertyId id)
+{
+    VARIANT value;
+    VariantInit(&value);
+    std::wstring text;
+    if (SUCCEEDED(element->GetCurrentPropertyValueEx(id, TRUE, &value)) && value.vt == VT_BSTR && value.bstrVal)
+        text = value.bstrVal;
+    VariantClear(&value);
+    return text;
+}
+
+int IntProperty(uia::Element *element, uia::PropertyId id)
+{
+    VARIANT value;
+    VariantInit(&value);
+    int number = -1;
+    if (SUCCEEDED(element->GetCurrentPropertyValueEx(id, TRUE, &value))) {
+        if (value.vt == VT_I4)
+            number = value.lVal;
+        else if (value.vt == VT_BOOL)
+            number = value.boolVal ? 1 : 0;
+    }
+    VariantClear(&value);
+    return number;
+}
+
+struct Walked {
+    Row Read;
+    bool Focusable;
+    uia::Element *Node;  // held until the end
+};
+
+void Walk(uia::TreeWalker *walker, uia::Element *element, int depth, std::vector<Walked> &into)
+{
+    element->AddRef();
+    into.push_back({{depth, IntProperty(element, uia::ControlTypeProperty),
+                     StringProperty(element, uia::NameProperty), StringProperty(element, uia::AutomationIdProperty),
+                     StringProperty(element, uia::FullDescriptionProperty)},
+                    IntProperty(element, uia::IsKeyboardFocusableProperty) == 1,
+                    element});
+    uia::Element *child = nullptr;
+    walker->GetFirstChildElement(element, &child);
+    while (child) {
+        Walk(walker, child, depth + 1, into);
+        uia::Element *next = nullptr;
+        walker->GetNextSiblingElement(child, &next);
+        child->Release();
+        child = next;
+    }
+}
+
+// A COM object of one interface beside IUnknown, counting its references.
+template <class Interface>
+class TComObject : public Interface {
+public:
+    explicit TComObject(const IID &iid) : Iid(iid) {}
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void **object) override
+    {
+        if (iid != IID_IUnknown && iid != Iid) {
+            *object = nullptr;
+            return E_NOINTERFACE;
+        }
+        *object = this;
+        AddRef();
+        return S_OK;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return ++References; }
+    ULONG STDMETHODCALLTYPE Release() override { return --References; }  // lives on main's stack
+
+private:
+    const IID Iid;
+    std::atomic<ULONG> References = 1;
+};
+
+struct Event {
+    Clock::time_point At;
+    std::wstring Name;
+    uia::ControlTypeId Type;
+};
+
+class TFocusEvents : public TComObject<uia::FocusChangedEventHandler> {
+public:
+    TFocusEvents() : TComObject(uia::IID_FocusChangedEventHandler) {}
+    HRESULT STDMETHODCALLTYPE HandleFocusChangedEvent(uia::Element *sender) override
+    {
+        Event event{Clock::now(), StringProperty(sender, uia::NameProperty),
+                    IntProperty(sender, uia::ControlTypeProperty)};
+        const std::lock_guard lock(Guard);
+        Told.push_back(event);
+        return S_OK;
+    }
+    std::vector<Event> Seen()
+    {
+        const std::lock_guard lock(Guard);
+        return Told;
+    }
+
+private:
+    std::mutex Guard;
+    std::vector<Event> Told;
+};
+
+class TAutomationEvents : public TComObject<uia::EventHandler> {
+public:
+    TAutomationEvents() : TComObject(uia::IID_EventHandler) {}
+    HRESULT STDMETHODCALLTYPE HandleAutomationEvent(uia::Element *sender, uia::EventId id) override
+    {
+        const std::lock_guard lock(Guard);
+        Told.push_back(std::to_wstring(id) + L" from " + Shown(StringProperty(sender, uia::NameProperty)));
+        return S_OK;
+    }
+    std::vector<std::wstring> Seen()
+    {
+        const std::lock_guard lock(Guard);
+        return Told;
+    }
+
+private:
+    std::mutex Guard;
+    std::vector<std::wstring> Told;
+};
+
+void Press(WORD key)
+{
+    INPUT input[2] = {};
+    input[0].type = input[1].type = INPUT_KEYBOARD;
+    input[0].ki.wVk = input[1].ki.wVk = key;
+    input[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, input, sizeof(INPUT));
+}
+
+// eventually(seconds, check): true once the check holds, polled every 100 ms.
+template <class Check>
+bool Eventually(std::chrono::seconds limit, Check check)
+{
+    const auto deadline = Clock::now() + limit;
+    while (!check()) {
+        if (Clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(100ms);
+    }
+    return true;
+}
+
+bool IsSummary(const std::wstring &name)
+{
+    const std::wstring head = L"Count: 20. Time: ";
+    const std::wstring tail = L" ms";
+    if (name.size() <= head.size() + tail.size() || name.compare(0, head.size(), head) != 0
+        || name.compare(name.size() - tail.size(), tail.size(), tail) != 0)
+        return false;
+    for (size_t k = head.size(); k < name.size() - tail.size(); ++k) {
+        if (!std::iswdigit(name[k]))
+            return false;
+    }
+    return true;
+}
+
+class TCheck {
+public:
+    uia::Automation *Automation = nullptr;
+    HWND Handle = nullptr;
+    bool Failed = false;
+
+    void Fail(const std::wstring &step, const std::wstring &why)
+    {
+        std::printf("FAIL: %ls: %ls\n", step.c_str(), why.c_str());
+        Failed = true;
+    }
+    void Pass(const std::wstring &step, const std::wstring &what)
+    {
+        std::printf("PASS: %ls: %ls\n", step.c_str(), what.c_str());
+    }
+
+    std::vector<Walked> ReadTree()
+    {
+        uia::Element *window = nullptr;
+        uia::Condition *raw = nullptr;
+        uia::TreeWalker *walker = nullptr;
+        std::vector<Walked> tree;
+        if (SUCCEEDED(Automation->ElementFromHandle(Handle, &window)) && window
+            && SUCCEEDED(Automation->get_RawViewCondition(&raw))
+            && SUCCEEDED(Automation->CreateTreeWalker(raw, &walker)))
+            Walk(walker, window, 0, tree);
+        for (IUnknown *done : std::initializer_list<IUnknown *>{walker, raw, window}) {
+            if (done)
+                done->Release();
+        }
+        return tree;
+    }
+
+    // The tree, read until it matches (the window may still be building) or
+    // 20 s pass; the last reading is printed either way.
+    std::vector<Walked> CheckTree()
+    {
+        std::vector<Walked> tree;
+        const auto rows = [&tree] {
+            std::vector<Row> read;
+            for (const Walked &walked : tree)
+                read.push_back(walked.Read);
+            return read;
+        };
+        const bool matches = Eventually(20s, [&] {
+            Release(tree);
+            tree = ReadTree();
+            return rows() == Expected;
+        });
+        std::printf("The raw view:\n");
+        for (const Walked &walked : tree)
+            std::printf("  %ls%ls\n", RowText(walked.Read).c_str(), walked.Focusable ? L" (focusable)" : L"");
+        if (matches) {
+            Pass(L"tree", std::to_wstring(tree.size()) + L" elements as the table has them");
+            return tree;
+        }
+        const std::vector<Row> read = rows();
+        bool told = false;
+        for (const Row &row : Expected) {
+            if (std::find(read.begin(), read.end(), row) == read.end()) {
+                Fail(L"tree", L"missing: " + RowText(row));
+                told = true;
+            }
+        }
+        for (const Row &row : read) {
+            if (std::find(Expected.begin(), Expected.end(), row) == Expected.end()) {
+                Fail(L"tree", L"not in the table: " + RowText(row));
+                told = true;
+            }
+        }
+        if (!told)
+            Fail(L"tree", L"the table's elements, but in another order or number");
+        return tree;
+    }
+
+    void CheckFocusable(const std::vector<Walked> &tree)
+    {
+        int focusable = 0;
+        for (const Walked &walked : tree) {
+            if (!walked.Focusable || walked.Read.Depth == 0)  // the window is always focusable
+                continue;
+            ++focusable;
+            if (walked.Read.Name.empty())
+                Fail(L"focusable", L"unnamed but focusable: " + RowText(walked.Read));
+        }
+        if (focusable == 0)
+            Fail(L"focusable", L"no element takes the focus");
+        else
+            Pass(L"focusable", L"each of the " + std::to_wstring(focusable) + L" focusable elements is named");
+    }
+
+    // One Tab at a time, each followed by its event within 10 s and by no
+    // second one within half a second more.
+    bool CheckFocus(TFocusEvents &events)
+    {
+        for (size_t tab = 0; tab < TabOrder.size(); ++tab) {
+            const size_t before = events.Seen().size();
+            const auto pressed = Clock::now();
+            Press(VK_TAB);
+            if (!Eventually(10s, [&] { return events.Seen().size() > before; })) {
+                Fail(L"focus", L"no focus event within 10 s of Tab " + std::to_wstring(tab + 1));
+                return false;
+            }
+            std::this_thread::sleep_for(500ms);
+            const std::vector<Event> seen = events.Seen();
+            const Event &first = seen[before];
+            const auto delay = std::chrono::duration_cast<std::chrono::milliseconds>(first.At - pressed);
+            std::printf("  Tab %zu: %ls %ls after %lld ms\n", tab + 1, TypeName(first.Type).c_str(),
+                        Shown(first.Name).c_str(), static_cast<long long>(delay.count()));
+            const bool one = seen.size() == before + 1;
+            if (!one)
+                Fail(L"focus", std::to_wstring(seen.size() - before) + L" focus events for Tab "
+                                   + std::to_wstring(tab + 1) + L", not one");
+            if (first.Name != TabOrder[tab])
+                Fail(L"focus", L"Tab " + std::to_wstring(tab + 1) + L" took the focus to " + Shown(first.Name)
+                                   + L", not to " + Shown(TabOrder[tab]));
+            if (!one || first.Name != TabOrder[tab])
+                return false;
+        }
+        Pass(L"focus", L"one event per Tab, in the stored tab order, back to Combinations");
+        return true;
+    }
+
+    void CheckSummary(const std::vector<Walked> &tree)
+    {
+        uia::Element *label = nullptr;
+        for (const Walked &walked : tree) {
+            if (walked.Read.Id == Client + L"CountLbl")
+                label = walked.Node;
+        }
+        if (!label) {
+            Fail(L"summary", L"no count label in the tree");
+            return;
+        }
+        Press(VK_SPACE);
+        std::wstring name;
+        Eventually(20s, [&] {
+            name = StringProperty(label, uia::NameProperty);
+            return !name.empty();
+        });
+        if (IsSummary(name))
+            Pass(L"summary", L"after Space on Combinations the count label is " + Shown(name));
+        else
+            Fail(L"summary", L"after Space on Combinations the count label is " + Shown(name)
+                                 + L", not \"Count: 20. Time: <n> ms\"");
+    }
+
+    static void Release(std::vector<Walked> &tree)
+    {
+        for (Walked &walked : tree)
+            walked.Node->Release();
+        tree.clear();
+    }
+};
+
+}  // namespace
+
+int wmain(int argc, wchar_t **argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: UiaCheck.exe <window title>\n");
+        return 2;
+    }
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    // Events come on the client's own threads, not through a message loop.
+    CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+    TCheck check;
+    const HRESULT made = CoCreateInstance(uia::CUIAutomation, nullptr, CLSCTX_INPROC_SERVER, uia::IID_Automation,
+                                          reinterpret_cast<void **>(&check.Automation));
+    if (FAILED(made)) {
+        std::printf("SKIP: this wine has no UI Automation client: CoCreateInstance(CLSID_CUIAutomation) failed "
+                    "with 0x%08lx\n",
+                    static_cast<unsigned long>(made));
+        return 77;
+    }
+    if (!Eventually(60s, [&] { return (check.Handle = FindWindowW(nullptr, argv[1])) != nullptr; })) {
+        check.Fail(L"window", L"no window titled " + Shown(argv[1]) + L" within 60 s");
+        return 1;
+    }
+
+    std::vector<Walked> tree = check.CheckTree();
+    check.CheckFocusable(tree);
+
+    TFocusEvents focus;
+    TAutomationEvents told;
+    check.Automation->AddFocusChangedEventHandler(nullptr, &focus);
+    for (const uia::EventId id : {uia::NotificationEvent, uia::LiveRegionChangedEvent}) {
+        if (!tree.empty())
+            check.Automation->AddAutomationEventHandler(id, tree[0].Node, uia::TreeScopeSubtree, nullptr, &told);
+    }
+    SetForegroundWindow(check.Handle);
+    std::this_thread::sleep_for(1s);  // what activation raises comes before the first Tab
+    std::printf("The focus, Tab by Tab from Combinations:\n");
+    if (check.CheckFocus(focus))  // the focus back on Combinations
+        check.CheckSummary(tree);
+    std::this_thread::sleep_for(2s);  // for the events a run may raise
+    const std::vector<std::wstring> seen = told.Seen();
+    std::printf("Notification and live-region events told: %zu\n", seen.size());
+    for (const std::wstring &event : seen)
+        std::printf("  event %ls\n", event.c_str());
+
+    check.Automation->RemoveAllEventHandlers();
+    TCheck::Release(tree);
+    check.Automation->Release();
+    return check.Failed ? 1 : 0;
+}
