@@ -38,11 +38,12 @@ struct Row {
     bool operator==(const Row &) const = default;
 };
 
-// The window as a screen reader walks it. The three unnamed groups above
-// the controls are the scroll box, its viewport and the client area: the
-// toolkit lists every element as a control element.
-constexpr uia::ControlTypeId Window = 50032, Button = 50000, Group = 50026, RadioButton = 50013,
-                             Edit = 50004, Spinner = 50016, Text = 50020, Hyperlink = 50005;
+// The window as a screen reader walks it. The unnamed groups are the
+// scroll box, its viewport, the client area and the link's strip, and the
+// memo's viewport and scroll bars' frames: the toolkit lists every element
+// as a control element, and an id ends at the first unnamed object up.
+constexpr uia::ControlTypeId Window = 50032, Button = 50000, Group = 50026, RadioButton = 50013, Edit = 50004,
+                             Spinner = 50016, Text = 50020, Hyperlink = 50005, ScrollBar = 50014;
 const std::wstring Client = L"Form1.ClientScroller.qt_scrollarea_viewport.ClientArea.";
 const std::wstring Instruction = L"To display characters or strings instead of numbers, ernter 6 of them "
                                  L"below separated by commas. then click a button.";
@@ -68,11 +69,16 @@ const std::vector<Row> Expected = {
     {5, RadioButton, L"Summary only (for timing studies)", Client + L"DisplayGrp.Item1", L""},
     {4, Edit,        L"Display strings", Client + L"TranslateStrings", Instruction},
     {4, Edit,        L"Results", Client + L"Memo1", L""},
+    {5, Group,       L"", Client + L"Memo1.qt_scrollarea_viewport", L""},
+    {5, Group,       L"", Client + L"Memo1.qt_scrollarea_hcontainer", L""},
+    {6, ScrollBar,   L"", L"", L""},
+    {5, Group,       L"", Client + L"Memo1.qt_scrollarea_vcontainer", L""},
+    {6, ScrollBar,   L"", L"", L""},
     {4, Spinner,     L"R at a time", Client + L"RCount", L""},
     {4, Spinner,     L"N things taken", Client + L"NCount", L""},
-    {2, Group,       L"", L"Form1.ClientScroller.FootStrip", L""},
-    {3, Hyperlink,   L"CombiPerm, a program of the CombiPerm project: combiperm.example.org",
-                     L"Form1.ClientScroller.FootStrip.StaticText1", L"https://combiperm.example.org/"},
+    {2, Group,       L"", L"", L""},
+    {3, Hyperlink,   L"CombiPerm, a program of the CombiPerm project: combiperm.example.org", L"StaticText1",
+                     L"https://combiperm.example.org/"},
 };
 
 // Where each Tab takes the focus from Combinations: the stored tab order,
@@ -86,17 +92,18 @@ const std::vector<std::wstring> TabOrder = {
 
 std::wstring TypeName(uia::ControlTypeId type)
 {
-    switch (type) {
-    case Window: return L"Window";
-    case Button: return L"Button";
-    case Group: return L"Group";
-    case RadioButton: return L"RadioButton";
-    case Edit: return L"Edit";
-    case Spinner: return L"Spinner";
-    case Text: return L"Text";
-    case Hyperlink: return L"Hyperlink";
-    default: return L"type " + std::to_wstring(type);
+    // clang-format off
+    const std::pair<uia::ControlTypeId, const wchar_t *> names[] = {
+        {Window, L"Window"}, {Button, L"Button"}, {Group, L"Group"}, {RadioButton, L"RadioButton"},
+        {Edit, L"Edit"}, {Spinner, L"Spinner"}, {Text, L"Text"}, {Hyperlink, L"Hyperlink"},
+        {ScrollBar, L"ScrollBar"},
+    };
+    // clang-format on
+    for (const auto &[id, name] : names) {
+        if (id == type)
+            return name;
     }
+    return L"type " + std::to_wstring(type);
 }
 
 // A text as the report prints it: a line break as \n, so that one shows.
@@ -125,7 +132,8 @@ std::wstring StringProperty(uia::Element *element, uia::PropertyId id)
     VARIANT value;
     VariantInit(&value);
     std::wstring text;
-    if (SUCCEEDED(element->GetCurrentPropertyValueEx(id, TRUE, &value)) && value.vt == VT_BSTR && value.bstrVal)
+    if (SUCCEEDED(element->GetCurrentPropertyValueEx(id, TRUE, &value)) && value.vt == VT_BSTR
+        && value.bstrVal)
         text = value.bstrVal;
     VariantClear(&value);
     return text;
@@ -155,11 +163,12 @@ struct Walked {
 void Walk(uia::TreeWalker *walker, uia::Element *element, int depth, std::vector<Walked> &into)
 {
     element->AddRef();
-    into.push_back({{depth, IntProperty(element, uia::ControlTypeProperty),
-                     StringProperty(element, uia::NameProperty), StringProperty(element, uia::AutomationIdProperty),
-                     StringProperty(element, uia::FullDescriptionProperty)},
-                    IntProperty(element, uia::IsKeyboardFocusableProperty) == 1,
-                    element});
+    into.push_back(
+        {{depth, IntProperty(element, uia::ControlTypeProperty), StringProperty(element, uia::NameProperty),
+          StringProperty(element, uia::AutomationIdProperty),
+          StringProperty(element, uia::FullDescriptionProperty)},
+         IntProperty(element, uia::IsKeyboardFocusableProperty) == 1,
+         element});
     uia::Element *child = nullptr;
     walker->GetFirstChildElement(element, &child);
     while (child) {
@@ -366,7 +375,8 @@ public:
         if (focusable == 0)
             Fail(L"focusable", L"no element takes the focus");
         else
-            Pass(L"focusable", L"each of the " + std::to_wstring(focusable) + L" focusable elements is named");
+            Pass(L"focusable",
+                 L"each of the " + std::to_wstring(focusable) + L" focusable elements is named");
     }
 
     // One Tab at a time, each followed by its event within 10 s and by no
@@ -389,11 +399,13 @@ public:
                         Shown(first.Name).c_str(), static_cast<long long>(delay.count()));
             const bool one = seen.size() == before + 1;
             if (!one)
-                Fail(L"focus", std::to_wstring(seen.size() - before) + L" focus events for Tab "
-                                   + std::to_wstring(tab + 1) + L", not one");
+                Fail(L"focus",
+                     std::to_wstring(seen.size() - before) + L" focus events for Tab "
+                         + std::to_wstring(tab + 1) + L", not one");
             if (first.Name != TabOrder[tab])
-                Fail(L"focus", L"Tab " + std::to_wstring(tab + 1) + L" took the focus to " + Shown(first.Name)
-                                   + L", not to " + Shown(TabOrder[tab]));
+                Fail(L"focus",
+                     L"Tab " + std::to_wstring(tab + 1) + L" took the focus to " + Shown(first.Name)
+                         + L", not to " + Shown(TabOrder[tab]));
             if (!one || first.Name != TabOrder[tab])
                 return false;
         }
@@ -421,8 +433,9 @@ public:
         if (IsSummary(name))
             Pass(L"summary", L"after Space on Combinations the count label is " + Shown(name));
         else
-            Fail(L"summary", L"after Space on Combinations the count label is " + Shown(name)
-                                 + L", not \"Count: 20. Time: <n> ms\"");
+            Fail(L"summary",
+                 L"after Space on Combinations the count label is " + Shown(name)
+                     + L", not \"Count: 20. Time: <n> ms\"");
     }
 
     static void Release(std::vector<Walked> &tree)
@@ -445,12 +458,13 @@ int wmain(int argc, wchar_t **argv)
     // Events come on the client's own threads, not through a message loop.
     CoInitializeEx(nullptr, COINIT_MULTITHREADED);
     TCheck check;
-    const HRESULT made = CoCreateInstance(uia::CUIAutomation, nullptr, CLSCTX_INPROC_SERVER, uia::IID_Automation,
-                                          reinterpret_cast<void **>(&check.Automation));
+    const HRESULT made = CoCreateInstance(uia::CUIAutomation, nullptr, CLSCTX_INPROC_SERVER,
+                                          uia::IID_Automation, reinterpret_cast<void **>(&check.Automation));
     if (FAILED(made)) {
-        std::printf("SKIP: this wine has no UI Automation client: CoCreateInstance(CLSID_CUIAutomation) failed "
-                    "with 0x%08lx\n",
-                    static_cast<unsigned long>(made));
+        std::printf(
+            "SKIP: this wine has no UI Automation client: CoCreateInstance(CLSID_CUIAutomation) failed "
+            "with 0x%08lx\n",
+            static_cast<unsigned long>(made));
         return 77;
     }
     if (!Eventually(60s, [&] { return (check.Handle = FindWindowW(nullptr, argv[1])) != nullptr; })) {
@@ -466,7 +480,8 @@ int wmain(int argc, wchar_t **argv)
     check.Automation->AddFocusChangedEventHandler(nullptr, &focus);
     for (const uia::EventId id : {uia::NotificationEvent, uia::LiveRegionChangedEvent}) {
         if (!tree.empty())
-            check.Automation->AddAutomationEventHandler(id, tree[0].Node, uia::TreeScopeSubtree, nullptr, &told);
+            check.Automation->AddAutomationEventHandler(id, tree[0].Node, uia::TreeScopeSubtree, nullptr,
+                                                        &told);
     }
     SetForegroundWindow(check.Handle);
     std::this_thread::sleep_for(1s);  // what activation raises comes before the first Tab

@@ -97,7 +97,8 @@ struct Automation : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE CreateOrConditionFromNativeArray(Condition **, int, Condition **) = 0;
     virtual HRESULT STDMETHODCALLTYPE CreateNotCondition(Condition *, Condition **) = 0;
     virtual HRESULT STDMETHODCALLTYPE AddAutomationEventHandler(EventId id, Element *element, int scope,
-                                                                CacheRequest *cache, EventHandler *handler) = 0;
+                                                                CacheRequest *cache,
+                                                                EventHandler *handler) = 0;
     virtual HRESULT STDMETHODCALLTYPE RemoveAutomationEventHandler(EventId, Element *, EventHandler *) = 0;
     virtual HRESULT STDMETHODCALLTYPE AddPropertyChangedEventHandlerNativeArray() = 0;
     virtual HRESULT STDMETHODCALLTYPE AddPropertyChangedEventHandler() = 0;
