@@ -365,55 +365,66 @@ public:
     void CheckFocusable(const std::vector<Walked> &tree)
     {
         int focusable = 0;
+        bool unnamed = false;
         for (const Walked &walked : tree) {
             if (!walked.Focusable || walked.Read.Depth == 0)  // the window is always focusable
                 continue;
             ++focusable;
-            if (walked.Read.Name.empty())
+            if (walked.Read.Name.empty()) {
                 Fail(L"focusable", L"unnamed but focusable: " + RowText(walked.Read));
+                unnamed = true;
+            }
         }
         if (focusable == 0)
             Fail(L"focusable", L"no element takes the focus");
-        else
+        else if (!unnamed)
             Pass(L"focusable",
                  L"each of the " + std::to_wstring(focusable) + L" focusable elements is named");
     }
 
-    // One Tab at a time, each followed by its event within 10 s and by no
-    // second one within half a second more.
-    bool CheckFocus(TFocusEvents &events)
+    // Tab, then its event within 10 s and no second one within half a
+    // second more: the event's control, or empty where none came.
+    std::wstring Tab(TFocusEvents &events, size_t tab)
     {
-        for (size_t tab = 0; tab < TabOrder.size(); ++tab) {
-            const size_t before = events.Seen().size();
-            const auto pressed = Clock::now();
-            Press(VK_TAB);
-            if (!Eventually(10s, [&] { return events.Seen().size() > before; })) {
-                Fail(L"focus", L"no focus event within 10 s of Tab " + std::to_wstring(tab + 1));
-                return false;
-            }
-            std::this_thread::sleep_for(500ms);
-            const std::vector<Event> seen = events.Seen();
-            const Event &first = seen[before];
-            const auto delay = std::chrono::duration_cast<std::chrono::milliseconds>(first.At - pressed);
-            std::printf("  Tab %zu: %ls %ls after %lld ms\n", tab + 1, TypeName(first.Type).c_str(),
-                        Shown(first.Name).c_str(), static_cast<long long>(delay.count()));
-            const bool one = seen.size() == before + 1;
-            if (!one)
-                Fail(L"focus",
-                     std::to_wstring(seen.size() - before) + L" focus events for Tab "
-                         + std::to_wstring(tab + 1) + L", not one");
-            if (first.Name != TabOrder[tab])
-                Fail(L"focus",
-                     L"Tab " + std::to_wstring(tab + 1) + L" took the focus to " + Shown(first.Name)
-                         + L", not to " + Shown(TabOrder[tab]));
-            if (!one || first.Name != TabOrder[tab])
-                return false;
+        const size_t before = events.Seen().size();
+        const auto pressed = Clock::now();
+        Press(VK_TAB);
+        if (!Eventually(10s, [&] { return events.Seen().size() > before; })) {
+            Fail(L"focus", L"no focus event within 10 s of Tab " + std::to_wstring(tab));
+            return {};
         }
-        Pass(L"focus", L"one event per Tab, in the stored tab order, back to Combinations");
-        return true;
+        std::this_thread::sleep_for(500ms);
+        const std::vector<Event> seen = events.Seen();
+        const Event &first = seen[before];
+        const auto delay = std::chrono::duration_cast<std::chrono::milliseconds>(first.At - pressed);
+        std::printf("  Tab %zu: %ls %ls after %lld ms\n", tab, TypeName(first.Type).c_str(),
+                    Shown(first.Name).c_str(), static_cast<long long>(delay.count()));
+        if (seen.size() != before + 1)
+            Fail(L"focus",
+                 std::to_wstring(seen.size() - before) + L" focus events for Tab " + std::to_wstring(tab)
+                     + L", not one");
+        return first.Name;
     }
 
-    void CheckSummary(const std::vector<Walked> &tree)
+    void CheckFocus(TFocusEvents &events)
+    {
+        bool inOrder = true;
+        for (size_t tab = 0; tab < TabOrder.size(); ++tab) {
+            const std::wstring reached = Tab(events, tab + 1);
+            if (reached != TabOrder[tab]) {
+                Fail(L"focus",
+                     L"Tab " + std::to_wstring(tab + 1) + L" took the focus to " + Shown(reached)
+                         + L", not to " + Shown(TabOrder[tab]));
+                inOrder = false;
+            }
+        }
+        if (inOrder)
+            Pass(L"focus", L"one event per Tab, in the stored tab order, back to Combinations");
+    }
+
+    // Space on Combinations, which Tab reaches again if the focus check left
+    // it elsewhere, then the count label's name within 20 s.
+    void CheckSummary(TFocusEvents &events, const std::vector<Walked> &tree)
     {
         uia::Element *label = nullptr;
         for (const Walked &walked : tree) {
@@ -422,6 +433,16 @@ public:
         }
         if (!label) {
             Fail(L"summary", L"no count label in the tree");
+            return;
+        }
+        const auto focused = [&events] {
+            const std::vector<Event> seen = events.Seen();
+            return seen.empty() ? std::wstring() : seen.back().Name;
+        };
+        for (size_t tab = 1; focused() != L"Combinations" && tab <= TabOrder.size(); ++tab)
+            Tab(events, tab);
+        if (focused() != L"Combinations") {
+            Fail(L"summary", L"Tab does not reach Combinations");
             return;
         }
         Press(VK_SPACE);
@@ -486,8 +507,8 @@ int wmain(int argc, wchar_t **argv)
     SetForegroundWindow(check.Handle);
     std::this_thread::sleep_for(1s);  // what activation raises comes before the first Tab
     std::printf("The focus, Tab by Tab from Combinations:\n");
-    if (check.CheckFocus(focus))  // the focus back on Combinations
-        check.CheckSummary(tree);
+    check.CheckFocus(focus);
+    check.CheckSummary(focus, tree);
     std::this_thread::sleep_for(2s);  // for the events a run may raise
     const std::vector<std::wstring> seen = told.Seen();
     std::printf("Notification and live-region events told: %zu\n", seen.size());
