@@ -11,13 +11,14 @@
 // It then prints the notification and live-region events the run raised.
 // It walks the raw view: wine's control-view condition fails.
 // Exits 77 where wine has no UI Automation client, 1 when a step fails.
-// Usage: UiaCheck.exe <window title>
+// Usage: UiaCheck.exe <window title> <the program's Qt version, e.g. 6.4.2>
 #include "UiaClient.h"
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cwchar>
 #include <cwctype>
 #include <mutex>
 #include <string>
@@ -38,21 +39,24 @@ struct Row {
     bool operator==(const Row &) const = default;
 };
 
-// The window as a screen reader walks it. The unnamed groups are the
-// scroll box, its viewport, the client area and the link's strip, and the
-// memo's viewport and scroll bars' frames: the toolkit lists every element
-// as a control element, and an id ends at the first unnamed object up.
+// The window as a screen reader walks it, each element's id given as the
+// path of objects to it from the window, an unnamed one by its class in
+// brackets. The unnamed groups are the scroll box, its viewport, the client
+// area and the link's strip, and the memo's viewport and scroll bars'
+// frames: the toolkit lists every element as a control element.
 constexpr uia::ControlTypeId Window = 50032, Button = 50000, Group = 50026, RadioButton = 50013, Edit = 50004,
                              Spinner = 50016, Text = 50020, Hyperlink = 50005, ScrollBar = 50014;
-const std::wstring Client = L"Form1.ClientScroller.qt_scrollarea_viewport.ClientArea.";
+const std::wstring Scroller = L"Form1.ClientScroller.";
+const std::wstring Client = Scroller + L"qt_scrollarea_viewport.ClientArea.";
+const std::wstring Results = Client + L"Memo1.";
 const std::wstring Instruction = L"To display characters or strings instead of numbers, ernter 6 of them "
                                  L"below separated by commas. then click a button.";
 // clang-format off
-const std::vector<Row> Expected = {
+const std::vector<Row> Table = {
     {0, Window,      L"Combinations and Permutations", L"Form1", L""},
     {1, Group,       L"", L"Form1.ClientScroller", L""},
-    {2, Group,       L"", L"Form1.ClientScroller.qt_scrollarea_viewport", L""},
-    {3, Group,       L"", L"Form1.ClientScroller.qt_scrollarea_viewport.ClientArea", L""},
+    {2, Group,       L"", Scroller + L"qt_scrollarea_viewport", L""},
+    {3, Group,       L"", Scroller + L"qt_scrollarea_viewport.ClientArea", L""},
     {4, Text,        L"things taken", Client + L"Label2", L""},
     {4, Text,        L"at a time", Client + L"Label3", L""},
     {4, Text,        L"", Client + L"CountLbl", L""},
@@ -69,26 +73,59 @@ const std::vector<Row> Expected = {
     {5, RadioButton, L"Summary only (for timing studies)", Client + L"DisplayGrp.Item1", L""},
     {4, Edit,        L"Display strings", Client + L"TranslateStrings", Instruction},
     {4, Edit,        L"Results", Client + L"Memo1", L""},
-    {5, Group,       L"", Client + L"Memo1.qt_scrollarea_viewport", L""},
-    {5, Group,       L"", Client + L"Memo1.qt_scrollarea_hcontainer", L""},
-    {6, ScrollBar,   L"", L"", L""},
-    {5, Group,       L"", Client + L"Memo1.qt_scrollarea_vcontainer", L""},
-    {6, ScrollBar,   L"", L"", L""},
+    {5, Group,       L"", Results + L"qt_scrollarea_viewport", L""},
+    {5, Group,       L"", Results + L"qt_scrollarea_hcontainer", L""},
+    {6, ScrollBar,   L"", Results + L"qt_scrollarea_hcontainer.[QScrollBar]", L""},
+    {5, Group,       L"", Results + L"qt_scrollarea_vcontainer", L""},
+    {6, ScrollBar,   L"", Results + L"qt_scrollarea_vcontainer.[QScrollBar]", L""},
     {4, Spinner,     L"R at a time", Client + L"RCount", L""},
     {4, Spinner,     L"N things taken", Client + L"NCount", L""},
-    {2, Group,       L"", L"", L""},
-    {3, Hyperlink,   L"CombiPerm, a program of the CombiPerm project: combiperm.example.org", L"StaticText1",
-                     L"https://combiperm.example.org/"},
+    {2, Group,       L"", Scroller + L"[QWidget]", L""},
+    {3, Hyperlink,   L"CombiPerm, a program of the CombiPerm project: combiperm.example.org",
+                     Scroller + L"[QWidget].StaticText1", L"https://combiperm.example.org/"},
 };
+// clang-format on
+
+// The automation id of the object at a path from the window. Qt 6.4 joins
+// the names up from the object to the first unnamed one (the application
+// above the window is unnamed); from Qt 6.8 every object up to the
+// application is joined, an unnamed one by its class.
+std::wstring AutomationId(const std::wstring &path, bool upToTheApplication)
+{
+    const std::wstring full = L"[QApplication]." + path;
+    if (upToTheApplication) {
+        std::wstring id;
+        for (const wchar_t c : full) {
+            if (c != L'[' && c != L']')
+                id += c;
+        }
+        return id;
+    }
+    const size_t unnamed = full.rfind(L']');
+    return unnamed + 1 == full.size() ? std::wstring() : full.substr(unnamed + 2);
+}
+
+std::vector<Row> ExpectedRows(bool upToTheApplication)
+{
+    std::vector<Row> rows = Table;
+    for (Row &row : rows)
+        row.Id = AutomationId(row.Id, upToTheApplication);
+    return rows;
+}
 
 // Where each Tab takes the focus from Combinations: the stored tab order,
 // the radio group by its chosen item.
 const std::vector<std::wstring> TabOrder = {
-    L"Permutations", L"Permutations (Test Combo Unit)", L"Combinations (Test Combo Unit)",
-    L"All results (up to 1000)", L"Display strings", L"Results", L"R at a time", L"N things taken",
+    L"Permutations",
+    L"Permutations (Test Combo Unit)",
+    L"Combinations (Test Combo Unit)",
+    L"All results (up to 1000)",
+    L"Display strings",
+    L"Results",
+    L"R at a time",
+    L"N things taken",
     L"Combinations",
 };
-// clang-format on
 
 std::wstring TypeName(uia::ControlTypeId type)
 {
@@ -291,6 +328,7 @@ class TCheck {
 public:
     uia::Automation *Automation = nullptr;
     HWND Handle = nullptr;
+    std::vector<Row> Expected;
     bool Failed = false;
 
     void Fail(const std::wstring &step, const std::wstring &why)
@@ -428,7 +466,7 @@ public:
     {
         uia::Element *label = nullptr;
         for (const Walked &walked : tree) {
-            if (walked.Read.Id == Client + L"CountLbl")
+            if (walked.Read.Id.ends_with(L"ClientArea.CountLbl"))
                 label = walked.Node;
         }
         if (!label) {
@@ -471,14 +509,18 @@ public:
 
 int wmain(int argc, wchar_t **argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: UiaCheck.exe <window title>\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: UiaCheck.exe <window title> <the program's Qt version>\n");
         return 2;
     }
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     // Events come on the client's own threads, not through a message loop.
     CoInitializeEx(nullptr, COINIT_MULTITHREADED);
     TCheck check;
+    int major = 0;
+    int minor = 0;
+    std::swscanf(argv[2], L"%d.%d", &major, &minor);
+    check.Expected = ExpectedRows(major > 6 || (major == 6 && minor >= 8));
     const HRESULT made = CoCreateInstance(uia::CUIAutomation, nullptr, CLSCTX_INPROC_SERVER,
                                           uia::IID_Automation, reinterpret_cast<void **>(&check.Automation));
     if (FAILED(made)) {

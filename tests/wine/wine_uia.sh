@@ -3,12 +3,13 @@
 # under openbox, in a fresh wine prefix, and reads its window through UI
 # Automation with UiaCheck.exe, which names its steps. Where wine has no UI
 # Automation client (wine 8), it says so and exits 77: skipped.
-# Usage: wine_uia.sh <CombiPerm-<version>-win64.zip> <UiaCheck.exe>
+# Usage: wine_uia.sh <CombiPerm-<version>-win64.zip> <UiaCheck.exe> <the zip's Qt version>
 set -euo pipefail
 . "$(dirname "$0")/../common/lib.sh"
 . "$(dirname "$0")/lib.sh"
 zip=$1
 uia_check=$2
+qt_version=$3
 
 title='Combinations and Permutations'
 [ -f "$zip" ] || fail "no zip at $zip: make it with scripts/windows.sh"
@@ -30,7 +31,7 @@ window=$(eventually 60 "a window titled \"$title\"" window_titled "$title")
 xdotool windowactivate --sync "$window"
 
 status=0
-wine "$uia_check" "$title" </dev/null 2>>"$log" | tr -d '\r' || status=$?
+wine "$uia_check" "$title" "$qt_version" </dev/null 2>>"$log" | tr -d '\r' || status=$?
 case $status in
     0) ;;
     77) exit 77 ;;
