@@ -26,6 +26,9 @@ constexpr PropertyId IsKeyboardFocusableProperty = 30009;
 constexpr PropertyId AutomationIdProperty = 30011;
 constexpr PropertyId FullDescriptionProperty = 30159;
 
+constexpr ControlTypeId Button = 50000, Edit = 50004, Hyperlink = 50005, RadioButton = 50013, ScrollBar = 50014,
+                        Spinner = 50016, Text = 50020, Group = 50026, Window = 50032;
+
 constexpr EventId LiveRegionChangedEvent = 20024;
 constexpr EventId NotificationEvent = 20035;
 
@@ -53,7 +56,6 @@ struct Element : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE FindAllBuildCache(int, Condition *, CacheRequest *, IUnknown **) = 0;
     virtual HRESULT STDMETHODCALLTYPE BuildUpdatedCache(CacheRequest *, Element **) = 0;
     virtual HRESULT STDMETHODCALLTYPE GetCurrentPropertyValue(PropertyId, VARIANT *) = 0;
-    // Wine 10 answers this one, not the one before it.
     virtual HRESULT STDMETHODCALLTYPE GetCurrentPropertyValueEx(PropertyId id, BOOL ignoreDefault,
                                                                 VARIANT *value) = 0;
 };
