@@ -1,6 +1,7 @@
 #include "SpinEditAccessible.h"
 
 #include "AccessibleFactory.h"
+#include "InnerPart.h"
 #include "LineTextAccessible.h"
 #include "SpinEdit.h"
 
@@ -88,6 +89,7 @@ private:
 // button's. A reader follows the text of a spin button's inner edit where it
 // has one, and would then hear typing as echoed characters, not as the new
 // value. The platform's bridge drops those events, with a warning each.
+// Where a reader would stop on the part, it is marked to be left out.
 class TSpinInnerEditAccessible : public QAccessibleWidget {
 public:
     explicit TSpinInnerEditAccessible(QLineEdit *edit) : QAccessibleWidget(edit, QAccessible::Client) {}
@@ -98,6 +100,7 @@ public:
         QAccessible::State state = QAccessibleWidget::state();
         state.focusable = false;
         state.focused = false;
+        MarkInnerPart(state);
         return state;
     }
     QStringList actionNames() const override { return {}; }

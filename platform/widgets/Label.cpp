@@ -1,6 +1,7 @@
 #include "Label.h"
 
 #include "FontHeight.h"
+#include "LabelName.h"
 #include "LineBreaks.h"
 
 #include <QEvent>
@@ -17,8 +18,10 @@ void TLabel::setCaption(const QString &caption)
     QString shown = WithLineFeeds(caption);
     setText(shown);
     FitToText();
+    const QString spoken = shown.replace(u'\n', QStringLiteral(". "));
+    NameAsSpoken(*this, spoken);
     if (Notifying && isVisible())
-        Notification.Show(*window(), shown.replace(u'\n', QStringLiteral(". ")));
+        Notification.Show(*window(), spoken);
 }
 
 void TLabel::setAutoSize(bool on)

@@ -8,7 +8,7 @@
 // shown as a line break. With AutoSize on it sizes itself to its caption.
 // With Notifies on, each caption set while it shows is also told to a screen
 // reader as a notification, its lines joined by ". ": a changed label is
-// not spoken by itself.
+// not spoken by itself. On Windows the label is named so too.
 class TLabel : public QLabel {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption)

@@ -28,6 +28,9 @@ void TRadioGroup::setItems(const QStringList &items)
     Texts = items;
     for (int i = 0; i < Texts.size(); ++i) {
         auto *button = new QRadioButton(Texts[i], this);
+        // Named by its place: a tool driving the window finds it by that
+        // name (on Windows, UI Automation's id of it).
+        button->setObjectName(QStringLiteral("Item%1").arg(i));
         Group->addButton(button, i);
         layout()->addWidget(button);
     }

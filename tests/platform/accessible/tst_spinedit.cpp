@@ -170,7 +170,8 @@ void TstSpinEditAccessible::steps()
 }
 
 // The arrow buttons are the mouse's: the tree holds the control and its
-// edit, an unnamed part with no text of its own and no focus.
+// edit, an unnamed part with no text of its own and no focus, on Windows
+// marked to be left out.
 void TstSpinEditAccessible::onlyTheEditIsAChild()
 {
     QAccessibleInterface *spin = InterfaceOf(Spin);
@@ -184,6 +185,8 @@ void TstSpinEditAccessible::onlyTheEditIsAChild()
     QVERIFY(!edit->textInterface());
     QVERIFY(spin->state().focused);
     QVERIFY(!edit->state().focused);
+    // Left out of UI Automation's tree, where it would be an unnamed group.
+    QCOMPARE(edit->state().invisible, QSysInfo::productType() == "windows");
     for (QToolButton *button : {Spin->UpButton(), Spin->DownButton()})
         QCOMPARE(spin->indexOfChild(InterfaceOf(button)), -1);
 }

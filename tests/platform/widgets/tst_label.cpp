@@ -39,6 +39,7 @@ private slots:
     void notifyingLabelTellsEachCaptionShown_data();
     void notifyingLabelTellsEachCaptionShown();
     void notificationIsNoWidgetAndTakesNoFocus();
+    void nameOfACaptionOfTwoLines();
 };
 
 void TstLabel::captionKeepsCarriageReturns_data()
@@ -217,6 +218,21 @@ void TstLabel::notificationIsNoWidgetAndTakesNoFocus()
     QCOMPARE(QApplication::focusWidget(), focused);
     for (const auto &event : listener.Events())
         QVERIFY(event.Type != QAccessible::Focus);
+}
+
+// Its name as a screen reader reads it: on Windows the lines joined as the
+// notification joins them, since UI Automation runs a raw line break's two
+// lines together; on Linux its text as it shows.
+void TstLabel::nameOfACaptionOfTwoLines()
+{
+    TLabel label;
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(&label);
+    label.setCaption(QStringLiteral("Count: 20\rTime: 0 ms"));
+    const bool windows = QSysInfo::productType() == "windows";
+    QCOMPARE(read->text(QAccessible::Name),
+             QString(windows ? "Count: 20. Time: 0 ms" : "Count: 20\nTime: 0 ms"));
+    label.setCaption(QString());
+    QCOMPARE(read->text(QAccessible::Name), QString());
 }
 
 QTEST_MAIN(TstLabel)

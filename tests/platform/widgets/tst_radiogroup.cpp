@@ -24,6 +24,7 @@ private slots:
     void init();
     void cleanup();
     void itemsOneBelowTheOther();
+    void itemsNamedByTheirPlace();
     void itemIndexFollowsChoice();
     void indexStoredBeforeItemsIsKept();
     void tabReachesChosenItemOnly();
@@ -70,6 +71,21 @@ void TstRadioGroup::itemsOneBelowTheOther()
         QVERIFY(Group->contentsRect().contains(button->geometry()));
         QVERIFY(button->width() >= button->sizeHint().width());  // text not clipped
     }
+}
+
+// The names a tool finds the items by, UI Automation's ids on Windows: each
+// its own, again after the items change.
+void TstRadioGroup::itemsNamedByTheirPlace()
+{
+    const auto names = [this] {
+        QStringList found;
+        for (const QRadioButton *button : Buttons(*Group))
+            found.append(button->objectName());
+        return found;
+    };
+    QCOMPARE(names(), QStringList({"Item0", "Item1"}));
+    Group->setItems({"a", "b", "c"});
+    QCOMPARE(names(), QStringList({"Item0", "Item1", "Item2"}));
 }
 
 void TstRadioGroup::itemIndexFollowsChoice()
