@@ -40,6 +40,9 @@ windows_packages=(
   qt6-base-dev qt6-base-dev-tools fonts-liberation2 nsis
   fonts-wine python3 unzip
   xvfb xauth openbox xdotool x11-utils xclip
+  # chattr, with which the installer's test makes a file read-only for root
+  # too; Debian 13's minimal system no longer has it.
+  e2fsprogs
   "${test_fonts[@]}"
 )
 
